@@ -1,0 +1,3 @@
+#include "analyser/target_curve.h"
+
+std::array<double, TargetBandCount> TargetCurve{};

@@ -1,0 +1,11 @@
+// The auto-EQ target curve: level in dB of each third-octave band of GeqFreq,
+// band 31.5 Hz first. Stored as "Target.ini": the 28 doubles, IEEE 754
+// little-endian, 224 bytes, no header.
+#pragma once
+
+#include <array>
+
+constexpr int TargetBandCount = 28;
+constexpr int TargetFileBytes = TargetBandCount * 8;
+
+extern std::array<double, TargetBandCount> TargetCurve;

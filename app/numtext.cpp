@@ -1,0 +1,87 @@
+#include "app/numtext.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// "%.*g" text of the value, rewritten to the program's form: the chosen
+// decimal separator and an exponent of at least two digits in capitals.
+std::string GeneralText(double value, int digits, bool decimalComma)
+{
+    if (value == 0.0)
+        return "0";  // also -0
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Inf" : "Inf";
+
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '.')
+            out += decimalComma ? ',' : '.';
+        else if (*c == 'e')
+            out += 'E';
+        else
+            out += *c;
+    }
+    return out;
+}
+
+template <typename T>
+T RoundInto(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double r = std::nearbyint(value);
+    if (r <= static_cast<double>(std::numeric_limits<T>::min()))
+        return std::numeric_limits<T>::min();
+    if (r >= static_cast<double>(std::numeric_limits<T>::max()))
+        return std::numeric_limits<T>::max();
+    return static_cast<T>(r);
+}
+
+}  // namespace
+
+std::string DoubleText(double value, bool decimalComma)
+{
+    return GeneralText(value, 15, decimalComma);
+}
+
+std::string SingleText(float value, bool decimalComma)
+{
+    return GeneralText(static_cast<double>(value), 7, decimalComma);
+}
+
+std::string WholeText(int64_t value)
+{
+    return std::to_string(value);
+}
+
+double Int(double value)
+{
+    return std::floor(value);
+}
+
+double Fix(double value)
+{
+    return std::trunc(value);
+}
+
+double RoundHalfEven(double value)
+{
+    return std::nearbyint(value);
+}
+
+int16_t CInt(double value)
+{
+    return RoundInto<int16_t>(value);
+}
+
+int32_t CLng(double value)
+{
+    return RoundInto<int32_t>(value);
+}

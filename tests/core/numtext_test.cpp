@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "app/numtext.h"
+
+namespace {
+
+struct DoubleCase {
+    double value;
+    bool comma;
+    const char* text;
+};
+
+TEST(NumText, DoubleTextUsesFifteenDigitsAndTheChosenSeparator)
+{
+    const DoubleCase cases[] = {
+        {0.0, false, "0"},
+        {-0.0, false, "0"},
+        {12.5, false, "12.5"},
+        {12.5, true, "12,5"},
+        {-3.25, true, "-3,25"},
+        {0.1 + 0.2, false, "0.3"},
+        {199.0 / 5 - 24, true, "15,8"},
+        {1.0 / 3, false, "0.333333333333333"},
+        {1000000.0, true, "1000000"},
+        {123456789012345.0, false, "123456789012345"},
+        {static_cast<double>(0.1f), false, "0.100000001490116"},
+        {0.0001, false, "0.0001"},
+        {0.00001, false, "1E-05"},
+        {0.000015, true, "1,5E-05"},
+        {1e15, false, "1E+15"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DoubleText(c.value, c.comma), c.text) << "value " << c.value;
+}
+
+TEST(NumText, SingleTextUsesSevenDigits)
+{
+    const float threshold = 199.0f / 5.0f - 24.0f;  // 15.799999...
+    EXPECT_EQ(SingleText(threshold, false), "15.8");
+    EXPECT_EQ(SingleText(threshold, true), "15,8");
+    EXPECT_EQ(SingleText(1.0f / 3.0f, false), "0.3333333");
+    EXPECT_EQ(SingleText(-24.0f, true), "-24");
+    EXPECT_EQ(SingleText(0.0f, true), "0");
+    EXPECT_EQ(SingleText(16777216.0f, false), "1.677722E+07");
+}
+
+TEST(NumText, WholeTextIsPlain)
+{
+    EXPECT_EQ(WholeText(0), "0");
+    EXPECT_EQ(WholeText(-5), "-5");
+    EXPECT_EQ(WholeText(1234567), "1234567");
+}
+
+struct RoundCase {
+    double value;
+    double intValue;
+    double fixValue;
+    double even;
+};
+
+TEST(NumText, IntFloorsFixTruncatesRoundingGoesToEven)
+{
+    const RoundCase cases[] = {
+        {2.5, 2, 2, 2},     {3.5, 3, 3, 4},     {-2.5, -3, -2, -2}, {-1.5, -2, -1, -2},
+        {0.5, 0, 0, 0},     {-0.5, -1, 0, 0},   {-0.1, -1, 0, 0},   {2.4999, 2, 2, 2},
+        {7.0, 7, 7, 7},     {440.5, 440, 440, 440}, {441.5, 441, 441, 442},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Int(c.value), c.intValue) << c.value;
+        EXPECT_EQ(Fix(c.value), c.fixValue) << c.value;
+        EXPECT_EQ(RoundHalfEven(c.value), c.even) << c.value;
+        EXPECT_EQ(CInt(c.value), static_cast<int16_t>(c.even)) << c.value;
+        EXPECT_EQ(CLng(c.value), static_cast<int32_t>(c.even)) << c.value;
+    }
+}
+
+TEST(NumText, IntegerRoundingHoldsOutOfRangeValuesAtTheEnds)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(CInt(32767.4), 32767);
+    EXPECT_EQ(CInt(32767.5), 32767);  // would be 32768
+    EXPECT_EQ(CInt(40000.0), 32767);
+    EXPECT_EQ(CInt(-32768.5), -32768);
+    EXPECT_EQ(CInt(-1e9), -32768);
+    EXPECT_EQ(CInt(nan), 0);
+    EXPECT_EQ(CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(CLng(3e9), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(CLng(-3e9), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(CLng(nan), 0);
+    EXPECT_EQ(CLng(std::numeric_limits<double>::infinity()), std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace
