@@ -1,0 +1,62 @@
+// The command line of the simulated-unit program: what to preload into the
+// unit, how to pace its replies and where to publish its port. Parsing is
+// strict: every value is checked against its range, and anything unexpected
+// is an error with a message for the user.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SimUnit;
+
+// Bounds of the values the options take.
+constexpr int SimOptionFirstCom = 1;
+constexpr int SimOptionLastCom = 32;
+constexpr int SimOptionMaxKeyNumber = 99;
+constexpr int SimOptionMaxReplyDelayMs = 10000;
+
+// One stored memory by its position as the store window lists it (1..30).
+struct SimMemoryName {
+    int Position = 1;
+    std::string Name;  // 1..16 printable ASCII characters
+    bool operator==(const SimMemoryName&) const = default;
+};
+
+struct SimOptions {
+    int Memories = 0;                         // positions 1..Memories stored as "Memoria 01"..
+    std::vector<SimMemoryName> NamedMemories; // stored after those, in the order given
+    std::optional<std::array<uint8_t, 3>> UserKey;
+    bool KeyLock = false;
+    bool PanelLock = false;
+    std::optional<std::array<uint8_t, 8>> Status;
+    bool Pace = false;                        // hold replies back to 57600-baud wire time
+    int ReplyDelayMs = 0;
+    std::string LinkFolder;                   // empty: no COM link is made
+    int ComNumber = 1;
+    bool Help = false;                        // --help: nothing else is looked at
+    bool operator==(const SimOptions&) const = default;
+};
+
+struct SimOptionsParse {
+    SimOptions Options;
+    std::string Error;  // empty when the command line was good
+    bool Ok() const { return Error.empty(); }
+};
+
+// The arguments after the program name. Options take their value as the next
+// argument or after '=' ("--com 3", "--com=3"). Numbers are decimal or
+// 0x-prefixed hexadecimal.
+SimOptionsParse ParseSimOptions(const std::vector<std::string>& args);
+
+// The text --help prints.
+std::string SimUsage();
+
+// The name --memories gives the memory at `position`: "Memoria 01", ...
+std::string SimPreloadedMemoryName(int position);
+
+// The preloads and the reply delay onto the unit (pacing and the COM link
+// belong to the server and the program).
+void ApplySimOptions(const SimOptions& options, SimUnit& unit);

@@ -1,0 +1,191 @@
+// Facade properties: the program's own values, independent of the containers; twips, colours,
+// captions; what a person can reach.
+#include "ui/check_box.h"
+#include "ui/color.h"
+#include "ui/command_button.h"
+#include "ui/frame.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/option_button.h"
+#include "ui/slider.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TwipsScale {
+    explicit TwipsScale(double value) { SetTwipsPerPixel(value); }
+    ~TwipsScale() { SetTwipsPerPixel(15); }
+};
+
+TEST(ControlProperties, EnabledAndVisibleAreTheControlsOwnWhateverTheContainers)
+{
+    QWidget window;
+    Frame frame(&window);
+    Label label(frame.Widget());
+    frame.SetVisible(false);
+    frame.SetEnabled(false);
+
+    EXPECT_TRUE(label.Visible());
+    EXPECT_TRUE(label.Enabled());
+    EXPECT_FALSE(label.Widget()->isEnabled()); // Qt folds the frame in; the facade does not
+
+    label.SetVisible(false);
+    label.SetEnabled(false);
+    frame.SetVisible(true);
+    frame.SetEnabled(true);
+    EXPECT_FALSE(label.Visible());
+    EXPECT_FALSE(label.Enabled());
+}
+
+TEST(ControlProperties, GesturesReachOnlyWhatAPersonCouldReach)
+{
+    QWidget window;
+    Frame frame(&window);
+    CommandButton button(frame.Widget());
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+
+    EXPECT_TRUE(button.UserClick());
+    frame.SetEnabled(false);
+    EXPECT_FALSE(button.UserClick());
+    frame.SetEnabled(true);
+    frame.SetVisible(false);
+    EXPECT_FALSE(button.UserClick());
+    frame.SetVisible(true);
+    button.SetEnabled(false);
+    EXPECT_FALSE(button.UserClick());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ControlProperties, GeometryIsKeptInTwipsAndShownInPixels)
+{
+    QWidget window;
+    Label label(&window);
+    label.Move(120, 240, 2415, 255);
+    EXPECT_DOUBLE_EQ(label.Left(), 120);
+    EXPECT_DOUBLE_EQ(label.Width(), 2415);
+    EXPECT_EQ(label.Widget()->geometry(), QRect(8, 16, 161, 17));
+
+    label.SetTop(400.5);
+    EXPECT_DOUBLE_EQ(label.Top(), 400.5); // not rounded to pixels
+    EXPECT_EQ(label.Widget()->y(), 27);
+
+    TwipsScale scale(12);
+    Label large(&window);
+    large.Move(0, 0, 8655, 2895);
+    EXPECT_EQ(large.Widget()->size(), QSize(721, 241));
+}
+
+TEST(ControlProperties, ColoursAreKeptAsIntegersAndShownAsTheirRgb)
+{
+    QWidget window;
+    Label label(&window);
+    label.SetForeColor(RGB(255, 128, 0));
+    label.SetBackColor(RGB(0, 0, 255));
+    EXPECT_EQ(label.ForeColor(), 0x0080FFu);
+    EXPECT_EQ(label.BackColor(), 0xFF0000u);
+    EXPECT_EQ(label.Widget()->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+    EXPECT_EQ(label.Widget()->palette().color(QPalette::Window), QColor(0, 0, 255));
+
+    label.SetForeColor(vbButtonFace);
+    EXPECT_EQ(label.ForeColor(), 0x8000000Fu);
+    EXPECT_EQ(label.Widget()->palette().color(QPalette::WindowText), window.palette().color(QPalette::Button));
+}
+
+TEST(ControlProperties, DoubleAmpersandIsDataShownAsOneAmpersand)
+{
+    QWidget window;
+    Label label(&window);
+    CommandButton button(&window);
+    CheckBox check(&window);
+    OptionButton option(&window);
+    Frame frame(&window);
+    label.SetCaption("InputA&&B");
+    button.SetCaption("Out + InputA&&B");
+    check.SetCaption("View InputA&&B");
+    option.SetCaption("Out + InputA&&B");
+    frame.SetCaption("A&&B");
+
+    EXPECT_EQ(label.Caption(), "InputA&&B");
+    EXPECT_EQ(label.ShownText(), QStringLiteral("InputA&B"));
+    // Buttons and frames take "&&" as one ampersand themselves, so they get the caption as it is.
+    EXPECT_EQ(static_cast<QPushButton*>(button.Widget())->text(), QStringLiteral("Out + InputA&&B"));
+    EXPECT_EQ(static_cast<QCheckBox*>(check.Widget())->text(), QStringLiteral("View InputA&&B"));
+    EXPECT_EQ(static_cast<QRadioButton*>(option.Widget())->text(), QStringLiteral("Out + InputA&&B"));
+    EXPECT_EQ(static_cast<QGroupBox*>(frame.Widget())->title(), QStringLiteral("A&&B"));
+}
+
+TEST(ControlProperties, CaptionsAreOneBytePerCharacter)
+{
+    QWidget window;
+    Label label(&window);
+    label.SetCaption(std::string("Temp \xB0" "C \x80"));
+    EXPECT_EQ(label.ShownText(), QString::fromUtf8("Temp °C €"));
+}
+
+TEST(ControlProperties, FocusMovesBetweenControlsWithLostThenGot)
+{
+    QWidget window;
+    Slider first(&window), second(&window);
+    std::vector<std::string> seen;
+    first.onGotFocus = [&] { seen.push_back("first got"); };
+    first.onLostFocus = [&] { seen.push_back("first lost"); };
+    second.onGotFocus = [&] { seen.push_back("second got"); };
+
+    first.SetFocus();
+    first.SetFocus();
+    second.SetFocus();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first got", "first lost", "second got"}));
+    EXPECT_TRUE(second.HasFocus());
+    EXPECT_FALSE(first.HasFocus());
+}
+
+TEST(ControlProperties, MouseGesturesArriveInTwipsOfTheControl)
+{
+    QWidget window;
+    Image knob(&window);
+    knob.Move(0, 400, 615, 615);
+    float lastY = -1;
+    int16_t lastButton = 0;
+    knob.onMouseMove = [&](int16_t button, int16_t, float, float y) {
+        lastButton = button;
+        lastY = y;
+    };
+    int clicks = 0;
+    knob.onClick = [&] { ++clicks; };
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 10), QPointF(3, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 20), QPointF(3, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 20), QPointF(3, 20), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(knob.Widget(), &press);
+    QCoreApplication::sendEvent(knob.Widget(), &move);
+    QCoreApplication::sendEvent(knob.Widget(), &release);
+    EXPECT_FLOAT_EQ(lastY, 300);
+    EXPECT_EQ(lastButton, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ControlProperties, HandlerMayDestroyItsOwnControl)
+{
+    QWidget window;
+    auto button = std::make_unique<CommandButton>(&window);
+    int clicks = 0;
+    button->onClick = [&] {
+        ++clicks;
+        button.reset();
+    };
+    button->UserClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button, nullptr);
+}
+
+} // namespace

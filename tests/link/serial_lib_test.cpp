@@ -1,0 +1,254 @@
+// The serial component against a simulated unit behind a pseudo-terminal.
+#include "link/qt/SerialLib.h"
+#include "sim/pty/PtyServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QSerialPortInfo>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Frame = std::array<uint8_t, 13>;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// The unit's answer in these tests: the request with two data bytes changed,
+// so that a reply can be told from its request and from other replies.
+Frame Answer(const Frame& request)
+{
+    Frame reply = request;
+    reply[4] = 0x13;
+    reply[11] = static_cast<uint8_t>(request[5] + 1);
+    return reply;
+}
+
+Frame Request(uint8_t tag)
+{
+    return {0xF0, 0x13, 0x00, 0x10, 0x00, tag, 0, 0, 0, 0, 0, 0, 0xF7};
+}
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "serial-lib-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+class SerialLibTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(folder.Path().empty());
+        ASSERT_TRUE(server.Start());
+        ASSERT_TRUE(MakeComLink(folder.Path(), 5, server.SlavePath()));
+        ASSERT_EQ(serial.SerialInit(13, 32), 0);
+        serial.SetAppFolder(folder.Path());
+        ASSERT_EQ(serial.SerialOpen("COM5", 57600), 0);
+    }
+
+    // What the unit answers; the server thread calls it.
+    std::atomic<int> mode{0};  // 0 answer, 1 silent, 2 garbage
+    PtyServer server{[this](const Frame& request) -> std::optional<Frame> {
+        switch (mode.load()) {
+        case 1: return std::nullopt;
+        case 2: return Frame{0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
+        default: return Answer(request);
+        }
+    }};
+    TempFolder folder;
+    SerialLib serial;
+};
+
+TEST_F(SerialLibTest, OpensTheLinkedDeviceAndReplacesTheFrameWithEachReply)
+{
+    EXPECT_EQ(serial.SerialIsOpen(), -1);
+    EXPECT_EQ(serial.OpenPortPath(), (std::filesystem::path(folder.Path()) / "COM5").string());
+    for (uint8_t tag = 0; tag < 20; ++tag) {
+        Frame frame = Request(tag);
+        ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, tag % 2 ? 2 : 0), 0) << int(tag);
+        EXPECT_EQ(frame, Answer(Request(tag))) << int(tag);
+    }
+    EXPECT_EQ(server.RequestCount(), 20u);
+}
+
+TEST_F(SerialLibTest, GarbageRepliesCountAsBytes)
+{
+    mode = 2;
+    Frame frame = Request(1);
+    ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0);
+    for (uint8_t b : frame)
+        EXPECT_EQ(b, 0x55);
+}
+
+TEST_F(SerialLibTest, AReplyThatCameAfterItsTimeOutIsDroppedBeforeTheNextRequest)
+{
+    server.SetReplyDelay(60ms);
+    Frame late = Request(1);
+    EXPECT_EQ(serial.SerialTransact(late, 20, -1, 0, 0), SerialTimedOut);
+    EXPECT_EQ(late, Request(1)) << "a failed transaction leaves the frame alone";
+    ASSERT_TRUE(server.WaitForReplies(1, 5s));  // the late reply now waits on the line
+
+    server.SetReplyDelay(0us);
+    Frame frame = Request(2);
+    ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0);
+    EXPECT_EQ(frame, Answer(Request(2)));
+}
+
+TEST_F(SerialLibTest, ASilentUnitFailsAfterTheScaledTimeOut)
+{
+    mode = 1;
+    struct Case { int32_t timeoutMs; double scale; };
+    for (const Case c : {Case{30, 1.0}, Case{3000, 0.01}}) {
+        serial.SetTimeoutScale(c.scale);
+        Frame frame = Request(3);
+        const auto start = Clock::now();
+        EXPECT_EQ(serial.SerialTransact(frame, c.timeoutMs, -1, 0, 0), SerialTimedOut);
+        const double elapsed = MsSince(start);
+        EXPECT_GE(elapsed, 29.0) << c.timeoutMs;
+        EXPECT_LT(elapsed, 500.0) << c.timeoutMs;
+        EXPECT_EQ(frame, Request(3));
+    }
+    EXPECT_EQ(server.RequestCount(), 2u);
+}
+
+TEST_F(SerialLibTest, AShortReplyFailsAndItsBytesDoNotSpoilTheNextOne)
+{
+    server.SetReplyLength(5);
+    Frame frame = Request(4);
+    EXPECT_EQ(serial.SerialTransact(frame, 30, -1, 0, 0), SerialTimedOut);
+    ASSERT_TRUE(server.WaitForReplies(1, 5s));
+
+    server.SetReplyLength(13);
+    frame = Request(5);
+    ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0);
+    EXPECT_EQ(frame, Answer(Request(5)));
+}
+
+TEST_F(SerialLibTest, ADeviceThatVanishesBetweenRequestsFailsAtOnce)
+{
+    Frame frame = Request(6);
+    ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0);
+    server.Vanish();
+
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        frame = Request(7);
+        const auto start = Clock::now();
+        EXPECT_NE(serial.SerialTransact(frame, 5000, -1, 0, 0), 0);
+        EXPECT_LT(MsSince(start), 1000.0) << "attempt " << attempt;
+    }
+    serial.SerialClose();
+    EXPECT_EQ(serial.SerialIsOpen(), 0);
+    EXPECT_EQ(serial.OpenPortPath(), "");
+}
+
+TEST_F(SerialLibTest, ADeviceThatVanishesDuringTheWaitEndsTheWait)
+{
+    mode = 1;
+    std::thread unplug([this] {
+        if (server.WaitForRequests(1, 5s))
+            server.Vanish();
+    });
+    Frame frame = Request(8);
+    const auto start = Clock::now();
+    EXPECT_NE(serial.SerialTransact(frame, 5000, -1, 0, 0), 0);
+    EXPECT_LT(MsSince(start), 1000.0);
+    unplug.join();
+}
+
+TEST_F(SerialLibTest, ClosingAndReopeningKeepsTheLinkWorking)
+{
+    for (uint8_t round = 0; round < 5; ++round) {
+        serial.SerialClose();
+        EXPECT_EQ(serial.SerialIsOpen(), 0);
+        Frame frame = Request(round);
+        EXPECT_EQ(serial.SerialTransact(frame, 50, -1, 0, 0), SerialNotOpen);
+        ASSERT_EQ(serial.SerialOpen("COM5", 57600), 0) << int(round);
+        ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0) << int(round);
+        EXPECT_EQ(frame, Answer(Request(round)));
+    }
+}
+
+TEST_F(SerialLibTest, OpeningAnotherPortClosesTheFirst)
+{
+    PtyServer other([](const Frame& request) -> std::optional<Frame> {
+        Frame reply = request;
+        reply[4] = 0x99;
+        return reply;
+    });
+    ASSERT_TRUE(other.Start());
+    ASSERT_TRUE(MakeComLink(folder.Path(), 6, other.SlavePath()));
+
+    ASSERT_EQ(serial.SerialOpen("COM6", 57600), 0);
+    Frame frame = Request(9);
+    ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0);
+    EXPECT_EQ(frame[4], 0x99);
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST(SerialLibOpen, NamesThatStandForNoDeviceFailAtOnce)
+{
+    TempFolder empty;
+    SerialLib serial;
+    ASSERT_EQ(serial.SerialInit(13, 32), 0);
+    serial.SetAppFolder(empty.Path());
+    struct Case { const char* name; int32_t baud; int32_t result; };
+    const Case cases[] = {
+        {"COM0", 57600, SerialBadArgument},   {"COM33", 57600, SerialBadArgument},
+        {"COM", 57600, SerialBadArgument},    {"LPT1", 57600, SerialBadArgument},
+        {"COM 1", 57600, SerialBadArgument},  {"COM1", 0, SerialBadArgument},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(serial.SerialOpen(c.name, c.baud), c.result) << c.name;
+        EXPECT_EQ(serial.SerialIsOpen(), 0) << c.name;
+    }
+    ASSERT_TRUE(MakeComLink(empty.Path(), 3, empty.Path() + "/unplugged"));
+    EXPECT_EQ(serial.SerialOpen("COM3", 57600), SerialNoDevice) << "a link that leads nowhere";
+
+    if (QSerialPortInfo::availablePorts().size() >= 32)
+        GTEST_SKIP() << "this machine has a 32nd serial port";
+    const auto start = Clock::now();
+    EXPECT_EQ(serial.SerialOpen("COM32", 57600), SerialNoDevice);
+    EXPECT_LT(MsSince(start), 1000.0);
+    EXPECT_EQ(serial.SerialIsOpen(), 0);
+}
+
+TEST(SerialLibOpen, InitAcceptsOnlyThirteenByteFrames)
+{
+    SerialLib serial;
+    EXPECT_NE(serial.SerialInit(12, 32), 0);
+    EXPECT_NE(serial.SerialInit(13, 0), 0);
+    EXPECT_EQ(serial.SerialInit(13, 32), 0);
+}
+
+TEST(SerialLibOpen, TransactWithoutAnOpenPortFails)
+{
+    SerialLib serial;
+    Frame frame = Request(1);
+    EXPECT_EQ(serial.SerialTransact(frame, 10, -1, 0, 0), SerialNotOpen);
+    EXPECT_EQ(frame, Request(1));
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The simulated-unit program's command line: good values land in the
+// options, bad ones are refused with a message naming the option, and the
+// parsed options preload a unit as the program would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "link/commands.h"
+#include "sim/sim_options.h"
+#include "sim/sim_unit.h"
+#include "support/sim_request.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct GoodCase {
+    Args Line;
+    SimOptions Expected;
+};
+
+SimOptions With(void (*edit)(SimOptions&))
+{
+    SimOptions options;
+    edit(options);
+    return options;
+}
+
+const std::vector<GoodCase> GoodCases = {
+    {{}, SimOptions{}},
+    {{"--memories", "30"}, With([](SimOptions& o) { o.Memories = 30; })},
+    {{"--memories=0"}, SimOptions{}},
+    {{"--memory", "1:Escenario A", "--memory=30:a:b", "--memory", "1: x"},
+     With([](SimOptions& o) { o.NamedMemories = {{1, "Escenario A"}, {30, "a:b"}, {1, " x"}}; })},
+    {{"--memory", "12:0123456789ABCDEF"},
+     With([](SimOptions& o) { o.NamedMemories = {{12, "0123456789ABCDEF"}}; })},
+    {{"--key", "0,99,0x0A"}, With([](SimOptions& o) { o.UserKey = {{0, 99, 10}}; })},
+    {{"--key-lock", "--panel-lock", "--pace"}, With([](SimOptions& o) {
+         o.KeyLock = true;
+         o.PanelLock = true;
+         o.Pace = true;
+     })},
+    {{"--status", "124,0x7E,0,1,2,3,255,064"},
+     With([](SimOptions& o) { o.Status = {{124, 126, 0, 1, 2, 3, 255, 64}}; })},
+    {{"--reply-delay-ms", "10000"}, With([](SimOptions& o) { o.ReplyDelayMs = 10000; })},
+    {{"--com", "32", "--link-folder", "/tmp/app"}, With([](SimOptions& o) {
+         o.LinkFolder = "/tmp/app";
+         o.ComNumber = 32;
+     })},
+    {{"--link-folder=/tmp/app"}, With([](SimOptions& o) { o.LinkFolder = "/tmp/app"; })},
+    {{"--pace", "--help", "--bogus"}, With([](SimOptions& o) {
+         o.Pace = true;
+         o.Help = true;
+     })},
+};
+
+TEST(SimOptionsParse, GoodLinesGiveTheirOptions)
+{
+    for (const GoodCase& c : GoodCases) {
+        const SimOptionsParse parsed = ParseSimOptions(c.Line);
+        SCOPED_TRACE(testing::PrintToString(c.Line));
+        EXPECT_TRUE(parsed.Ok()) << parsed.Error;
+        EXPECT_TRUE(parsed.Options == c.Expected);
+    }
+}
+
+struct BadCase {
+    Args Line;
+    std::string Message;  // part of the error text
+};
+
+const std::vector<BadCase> BadCases = {
+    {{"--memories", "31"}, "--memories: expected a count 0..30, got '31'"},
+    {{"--memories", "-1"}, "--memories"},
+    {{"--memories", "+3"}, "--memories"},
+    {{"--memories", " 3"}, "--memories"},
+    {{"--memories", "3x"}, "--memories"},
+    {{"--memories", ""}, "--memories"},
+    {{"--memories", "0x"}, "--memories"},
+    {{"--memories"}, "--memories: missing value"},
+    {{"--memory", "0:A"}, "--memory"},
+    {{"--memory", "31:A"}, "--memory"},
+    {{"--memory", "5"}, "--memory"},
+    {{"--memory", "5:"}, "--memory"},
+    {{"--memory", ":A"}, "--memory"},
+    {{"--memory", "5:0123456789ABCDEFG"}, "--memory"},
+    {{"--memory", "5:Ca\xC3\xB1on"}, "--memory"},
+    {{"--memory", "5:a\tb"}, "--memory"},
+    {{"--key", "1,2"}, "--key: expected three numbers 0..99"},
+    {{"--key", "1,2,3,4"}, "--key"},
+    {{"--key", "1,,3"}, "--key"},
+    {{"--key", "1,2,3,"}, "--key"},
+    {{"--key", "1,2,100"}, "--key"},
+    {{"--status", "1,2,3,4,5,6,7"}, "--status: expected eight bytes"},
+    {{"--status", "1,2,3,4,5,6,7,256"}, "--status"},
+    {{"--status", "0x100,2,3,4,5,6,7,8"}, "--status"},
+    {{"--reply-delay-ms", "10001"}, "--reply-delay-ms"},
+    {{"--reply-delay-ms", "99999999999999999999"}, "--reply-delay-ms"},
+    {{"--link-folder", "d", "--com", "0"}, "--com: expected a port number 1..32"},
+    {{"--link-folder", "d", "--com", "33"}, "--com"},
+    {{"--com", "2"}, "--com: needs --link-folder"},
+    {{"--link-folder", ""}, "--link-folder"},
+    {{"--pace=1"}, "--pace: takes no value"},
+    {{"--pace", "--pace"}, "--pace: given twice"},
+    {{"--link-folder", "a", "--com", "2", "--com", "3"}, "--com: given twice"},
+    {{"--memories", "--pace"}, "--memories: expected a count"},
+    {{"COM1"}, "unknown argument 'COM1'"},
+    {{"--Pace"}, "unknown argument"},
+    {{"-p"}, "unknown argument"},
+};
+
+TEST(SimOptionsParse, BadLinesAreRefusedNamingTheOption)
+{
+    for (const BadCase& c : BadCases) {
+        const SimOptionsParse parsed = ParseSimOptions(c.Line);
+        SCOPED_TRACE(testing::PrintToString(c.Line));
+        EXPECT_FALSE(parsed.Ok());
+        EXPECT_NE(parsed.Error.find(c.Message), std::string::npos) << parsed.Error;
+    }
+}
+
+TEST(SimOptionsParse, UsageNamesEveryOption)
+{
+    const std::string usage = SimUsage();
+    for (const char* option : {"--link-folder", "--com", "--memories", "--memory", "--key ",
+                               "--key-lock", "--panel-lock", "--status", "--pace",
+                               "--reply-delay-ms", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// What the connect read sees of the unit's memories: name and number byte.
+std::string MemoryName(SimUnit& unit, int k)
+{
+    std::string name;
+    for (int part = 0; part < 2; ++part) {
+        const int address = SimMemoryAddress(k) + MemoryNameIdx + 8 * part;
+        const SimFrame reply = SimFullReply(unit, SimRequest(CmdReadBytes8, SimAddressed(address)));
+        name.append(reply.begin() + 4, reply.begin() + 12);
+    }
+    return name;
+}
+
+int MemoryNumber(SimUnit& unit, int k)
+{
+    const int address = SimMemoryAddress(k) + MemoryNumberIdx;
+    return SimFullReply(unit, SimRequest(CmdReadByte, SimAddressed(address)))[8];
+}
+
+TEST(SimOptionsApply, PreloadsReachTheUnitsReplies)
+{
+    const SimOptionsParse parsed = ParseSimOptions(
+        {"--memories", "3", "--memory", "2:Escenario", "--memory", "5:Sala", "--key", "7,8,99",
+         "--key-lock", "--panel-lock", "--status", "124,126,0,1,2,3,255,64", "--reply-delay-ms", "250"});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+    SimUnit unit;
+    ApplySimOptions(parsed.Options, unit);
+
+    EXPECT_EQ(MemoryName(unit, 0), "Memoria 01      ");
+    EXPECT_EQ(MemoryName(unit, 1), "Escenario       ");
+    EXPECT_EQ(MemoryName(unit, 2), "Memoria 03      ");
+    EXPECT_EQ(MemoryName(unit, 4), "Sala            ");
+    for (int k : {0, 1, 2, 4})
+        EXPECT_EQ(MemoryNumber(unit, k), k) << "memory " << k;
+    for (int k : {3, 5, 29})
+        EXPECT_EQ(MemoryNumber(unit, k), SimEmptyMemoryNumber) << "memory " << k;
+
+    const SimFrame key = SimFullReply(unit, SimRequest(CmdUserKey));
+    EXPECT_EQ((std::array<int, 3>{key[9], key[10], key[11]}), (std::array<int, 3>{7, 8, 99}));
+    EXPECT_EQ(SimFullReply(unit, SimRequest(CmdKeyLock))[11], 1);
+    EXPECT_EQ(SimFullReply(unit, SimRequest(CmdReadByte, SimAddressed(SysPanelLock)))[8], 1);
+
+    const auto status = unit.Handle(SimRequest(CmdReadStatus));
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(std::vector<uint8_t>(status->Bytes.begin() + 4, status->Bytes.begin() + 12),
+              (std::vector<uint8_t>{124, 126, 0, 1, 2, 3, 255, 64}));
+    EXPECT_EQ(status->Delay, std::chrono::milliseconds(250));
+}
+
+TEST(SimOptionsApply, EmptyLineLeavesAFactoryUnit)
+{
+    SimUnit unit({1, 2, 3});
+    ApplySimOptions(ParseSimOptions({}).Options, unit);
+    const SimUnit fresh({1, 2, 3});
+    EXPECT_EQ(unit.State().Memory, fresh.State().Memory);
+    EXPECT_EQ(unit.State().Status, fresh.State().Status);
+    const auto reply = unit.Handle(SimRequest(CmdProbe));
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->Delay, std::chrono::microseconds(0));
+}
+
+TEST(SimOptionsApply, PreloadedNamesAreTwoDigitNumbered)
+{
+    EXPECT_EQ(SimPreloadedMemoryName(1), "Memoria 01");
+    EXPECT_EQ(SimPreloadedMemoryName(9), "Memoria 09");
+    EXPECT_EQ(SimPreloadedMemoryName(30), "Memoria 30");
+}
+
+}  // namespace

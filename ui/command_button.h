@@ -1,0 +1,22 @@
+// Command button: Caption and Click.
+//
+//   CommandButton& ok = Command1.Add(0, dialog);  ok.SetCaption("Aceptar");
+//   ok.onClick = [&] { ... };                      // test: ok.UserClick();
+//
+// The caption shows "&&" as "&" and a single "&" marks the access key, as a button does.
+#pragma once
+
+#include "ui/control.h"
+
+#include <string>
+
+class CommandButton : public Control {
+public:
+    explicit CommandButton(QWidget* parent);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+private:
+    std::string caption_;
+};

@@ -1,0 +1,26 @@
+// Everything a window needs to build its controls: the facades, control arrays, colours,
+// twips and the services.
+#pragma once
+
+#include "ui/check_box.h"
+#include "ui/color.h"
+#include "ui/combo_box.h"
+#include "ui/command_button.h"
+#include "ui/control_array.h"
+#include "ui/file_list_box.h"
+#include "ui/frame.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/line.h"
+#include "ui/list_box.h"
+#include "ui/option_button.h"
+#include "ui/picture_box.h"
+#include "ui/progress_bar.h"
+#include "ui/scroll_bar.h"
+#include "ui/services.h"
+#include "ui/shape.h"
+#include "ui/slider.h"
+#include "ui/text_box.h"
+#include "ui/timer.h"
+#include "ui/twips.h"
+#include "ui/up_down.h"

@@ -1,0 +1,63 @@
+#include "ui/label.h"
+
+#include "ui/ansi.h"
+#include "ui/color.h"
+
+#include <QLabel>
+
+namespace {
+
+// A label takes "&&" for one ampersand and a single "&" as the mark of an access key.
+QString LabelText(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+                shown.append(u'&');
+                ++i;
+            }
+            continue;
+        }
+        shown.append(caption[i]);
+    }
+    return shown;
+}
+
+} // namespace
+
+Label::Label(QWidget* parent)
+    : Control(new QLabel(parent), vbButtonText, vbButtonFace, MouseRouting::EventsAndClicks)
+{
+    label()->setWordWrap(true);
+    label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QLabel* Label::label() const { return static_cast<QLabel*>(Widget()); }
+
+void Label::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    if (Widget())
+        label()->setText(LabelText(FromAnsi(caption)));
+}
+
+QString Label::ShownText() const { return Widget() ? label()->text() : QString(); }
+
+void Label::SetAlignment(int16_t alignment)
+{
+    if (alignment < 0 || alignment > 2)
+        throw InvalidPropertyValue("Alignment");
+    alignment_ = alignment;
+    const Qt::Alignment horizontal = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (Widget())
+        label()->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void Label::SetBackStyle(int16_t backStyle)
+{
+    if (backStyle != 0 && backStyle != 1)
+        throw InvalidPropertyValue("BackStyle");
+    backStyle_ = backStyle;
+    ApplyColors();
+}

@@ -1,0 +1,39 @@
+// Label: a caption with Click, DblClick and mouse events (labels also serve as buttons here).
+//
+//   Label& l = Label20.Add(2, window);  l.Move(...);  l.SetCaption("Guardar");
+//   l.onClick = [&] { ... };            // test: l.UserClick();
+//
+// The caption is data: "InputA&&B" shows as "InputA&B", as a label shows an ampersand.
+// Alignment 0 left, 1 right, 2 centre; BackStyle 0 transparent, 1 opaque (BackColor).
+#pragma once
+
+#include "ui/control.h"
+
+#include <string>
+
+class QLabel;
+
+class Label : public Control {
+public:
+    explicit Label(QWidget* parent);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    int16_t Alignment() const { return alignment_; }
+    void SetAlignment(int16_t alignment);
+    int16_t BackStyle() const { return backStyle_; }
+    void SetBackStyle(int16_t backStyle);
+
+    // The text the widget shows for the caption.
+    QString ShownText() const;
+
+protected:
+    bool FillsBackground() const override { return backStyle_ == 1 && Control::FillsBackground(); }
+
+private:
+    QLabel* label() const;
+
+    std::string caption_;
+    int16_t alignment_ = 0;
+    int16_t backStyle_ = 1;
+};

@@ -1,0 +1,157 @@
+#include "ui/production_services.h"
+
+#include "ui/ansi.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QThread>
+#include <cstdlib>
+
+namespace {
+
+std::function<void()>& EndHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+QMessageBox::Icon IconOf(int32_t buttons)
+{
+    switch (buttons & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct Choice {
+    QMessageBox::StandardButton button;
+    int16_t answer;
+};
+
+std::vector<Choice> ChoicesOf(int32_t buttons)
+{
+    switch (buttons & 0x0F) {
+    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore: return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default: return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+// "file Speaker (*.spf)|*.spf" -> "file Speaker (*.spf)"; a description without its patterns
+// gets them appended, so the dialog can read them.
+QStringList NameFilters(const std::string& filter)
+{
+    const QStringList parts = FromAnsi(filter).split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+        const QString description = parts[i];
+        filters << (description.endsWith(u')') ? description : description + " (" + patterns + ")");
+    }
+    return filters;
+}
+
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), FromAnsi(request.title),
+                       QFile::decodeName(QByteArray::fromStdString(request.initialFolder)));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    const QStringList filters = NameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.first());
+    }
+    if (!request.fileName.empty())
+        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+} // namespace
+
+void SetProgramEndHook(std::function<void()> hook) { EndHook() = std::move(hook); }
+
+int16_t ProductionServices::ShowMessage(const std::string& text, int32_t buttons, const std::string& title)
+{
+    const QString caption = title.empty() ? QApplication::applicationName() : FromAnsi(title);
+    QMessageBox box(IconOf(buttons), caption, FromAnsi(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    const std::vector<Choice> choices = ChoicesOf(buttons);
+    for (const Choice& choice : choices)
+        box.addButton(choice.button);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const Choice& choice : choices)
+        if (choice.button == clicked)
+            return choice.answer;
+    // Closed with Escape or the title bar: Cancel where there is one, else the only answer.
+    for (const Choice& choice : choices)
+        if (choice.answer == vbCancel)
+            return vbCancel;
+    return choices.back().answer;
+}
+
+std::optional<std::string> ProductionServices::OpenFileDialog(const FileDialogRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> ProductionServices::SaveFileDialog(const FileDialogRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptSave);
+}
+
+void ProductionServices::Sleep(int32_t milliseconds)
+{
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void ProductionServices::DoEvents() { QCoreApplication::processEvents(); }
+
+void ProductionServices::SetMousePointer(QWidget* window, int16_t pointer)
+{
+    const Qt::CursorShape shape = pointer == vbHourglass        ? Qt::WaitCursor
+                                  : pointer == vbArrowHourglass ? Qt::BusyCursor
+                                                                : Qt::ArrowCursor;
+    if (window) {
+        if (pointer == vbDefault)
+            window->unsetCursor();
+        else
+            window->setCursor(shape);
+        return;
+    }
+    if (pointer == vbDefault) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    } else if (QApplication::overrideCursor()) {
+        QApplication::changeOverrideCursor(shape);
+    } else {
+        QApplication::setOverrideCursor(shape);
+    }
+}
+
+void ProductionServices::EndProgram()
+{
+    if (EndHook())
+        EndHook()();
+    // Before the event loop runs, quitting it would do nothing.
+    if (QThread::currentThread()->loopLevel() == 0)
+        std::exit(0);
+    QCoreApplication::exit(0);
+}
+
+int ProductionServices::ShowModal(QDialog& dialog) { return dialog.exec(); }

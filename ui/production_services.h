@@ -1,0 +1,25 @@
+// The services as the program runs them: QMessageBox, QFileDialog, a blocking sleep, QTimer-driven
+// timers, Qt cursors, quitting the application, QDialog::exec(). See ui/services.h.
+//
+// The start-up registers what must happen before the program ends (closing the serial port):
+//   SetProgramEndHook([] { if (SerialIsOpen() == True) SerialClose(); });
+#pragma once
+
+#include "ui/services.h"
+
+#include <functional>
+
+void SetProgramEndHook(std::function<void()> hook);
+
+class ProductionServices : public Services {
+public:
+    int16_t ShowMessage(const std::string& text, int32_t buttons, const std::string& title) override;
+    std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+    void Sleep(int32_t milliseconds) override;
+    void DoEvents() override;
+    bool RunsTimers() const override { return true; }
+    void SetMousePointer(QWidget* window, int16_t pointer) override;
+    void EndProgram() override;
+    int ShowModal(QDialog& dialog) override;
+};

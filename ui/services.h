@@ -1,0 +1,92 @@
+// The services that the program takes from the system, each replaceable by tests: message boxes,
+// file dialogs, Sleep, event pumping, timers, the mouse pointer, program end, modal windows.
+//
+// Program code calls the free functions below; they go to CurrentServices(), which is the
+// production implementation (ui/production_services.h) unless a test has installed its double
+// (tests/support/qt/scripted_services.h installs itself for its lifetime).
+//
+//   if (MsgBox("                Esta seguro?", vbYesNo, "Salir") != vbYes) return;
+//   auto path = ShowSaveDialog({"file Speaker (*.spf)|*.spf", AppFolder + "/preset", ""});
+//   if (!path) return;                       // cancelled
+//   Sleep(3000);                             // blocks; pumps no events
+//   SetMousePointer(window, vbArrowHourglass);
+//   ShowModal(dialog);                       // dialog.exec() in the program
+//
+// Texts and titles are one byte per character (Windows-1252); paths are file-system strings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QDialog;
+class QWidget;
+
+// Message box buttons and icons (added together) and answers.
+constexpr int32_t vbOKOnly = 0;
+constexpr int32_t vbOKCancel = 1;
+constexpr int32_t vbAbortRetryIgnore = 2;
+constexpr int32_t vbYesNoCancel = 3;
+constexpr int32_t vbYesNo = 4;
+constexpr int32_t vbRetryCancel = 5;
+constexpr int32_t vbCritical = 16;
+constexpr int32_t vbQuestion = 32;
+constexpr int32_t vbExclamation = 48;
+constexpr int32_t vbInformation = 64;
+
+constexpr int16_t vbOK = 1;
+constexpr int16_t vbCancel = 2;
+constexpr int16_t vbAbort = 3;
+constexpr int16_t vbRetry = 4;
+constexpr int16_t vbIgnore = 5;
+constexpr int16_t vbYes = 6;
+constexpr int16_t vbNo = 7;
+
+// Mouse pointers.
+constexpr int16_t vbDefault = 0;
+constexpr int16_t vbArrow = 1;
+constexpr int16_t vbHourglass = 11;
+constexpr int16_t vbArrowHourglass = 13;
+
+struct FileDialogRequest {
+    // "description|pattern|description|pattern..."; the first entry is chosen.
+    std::string filter;
+    std::string initialFolder;
+    std::string fileName;
+    std::string title;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    virtual int16_t ShowMessage(const std::string& text, int32_t buttons, const std::string& title) = 0;
+    // Open: the file need not exist. Save: asks before replacing a file. nullopt: cancelled.
+    virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+    virtual void Sleep(int32_t milliseconds) = 0;
+    virtual void DoEvents() = 0;
+    // Whether Timer facades are driven by QTimer (else only by Timer::Tick()).
+    virtual bool RunsTimers() const = 0;
+    // window nullptr: the pointer over the whole application.
+    virtual void SetMousePointer(QWidget* window, int16_t pointer) = 0;
+    virtual void EndProgram() = 0;
+    // Shows the dialog modally; returns its result.
+    virtual int ShowModal(QDialog& dialog) = 0;
+};
+
+Services& CurrentServices();
+// nullptr puts the production services back.
+void InstallServices(Services* services);
+
+int16_t MsgBox(const std::string& text, int32_t buttons = vbOKOnly, const std::string& title = {});
+std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request);
+std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request);
+void Sleep(int32_t milliseconds);
+// Lets waiting window events run (the measurement loops).
+void DoEvents();
+void SetMousePointer(QWidget* window, int16_t pointer);
+// Ends the program: the production services run the end hook (closing the port) and quit.
+// The caller returns at once after it.
+void EndProgram();
+int ShowModal(QDialog& dialog);
