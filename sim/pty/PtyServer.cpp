@@ -190,8 +190,10 @@ void PtyServer::Answer(const Frame& request)
         return;
     const std::size_t length = replyLength_;
     auto deadline = received + std::chrono::microseconds(replyDelayUs_.load());
+    // On a real line the request's 13 bytes take their wire time before the unit has them, and
+    // the reply's bytes theirs; the pty delivers the request at once, so both are paid here.
     if (wirePacing_)
-        deadline += WireByteTime * static_cast<int64_t>(length);
+        deadline += WireByteTime * static_cast<int64_t>(request.size() + length);
     if (!WaitUntil(deadline))
         return;
     if (!WriteAll(reply->data(), length))

@@ -51,7 +51,8 @@ public:
 
     // Controls. The length and the delay are read after the handler returns,
     // so a handler may set them for the very reply it gives.
-    // Hold each reply back by what its bytes cost on the wire at 57600 baud.
+    // Hold each reply back by what the request's and the reply's bytes cost on the wire at
+    // 57600 baud, as if the exchange crossed a real line.
     void SetWirePacing(bool on) { wirePacing_ = on; }
     // Wait this long after a request before the reply goes out.
     void SetReplyDelay(std::chrono::microseconds delay) { replyDelayUs_ = delay.count(); }

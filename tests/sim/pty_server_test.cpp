@@ -152,8 +152,8 @@ TEST_F(PtyServerTest, RepliesAreHeldBackByTheDelayAndTheWireTime)
     struct Case { std::chrono::microseconds delay; bool pacing; std::chrono::nanoseconds least; };
     const Case cases[] = {
         {20ms, false, 20ms},
-        {0us, true, PtyServer::WireByteTime * 13},
-        {5ms, true, 5ms + PtyServer::WireByteTime * 13},
+        {0us, true, PtyServer::WireByteTime * 26},
+        {5ms, true, 5ms + PtyServer::WireByteTime * 26},
     };
     uint8_t tag = 10;
     for (const Case& c : cases) {

@@ -1,0 +1,106 @@
+// The point plotters: one grid point of one curve onto a graph's persistent image with
+// MoveToEx / LineTo, in the curve's colour.
+#include "graph/qt/plotting.h"
+
+#include <array>
+
+#include "app/graph_geometry.h"
+#include "app/state.h"
+#include "graph/curve_stores.h"
+#include "graph/plot_scale.h"
+#include "graph/qt/graph_boxes.h"
+#include "graph/qt/vector_state.h"
+#include "ui/color.h"
+#include "ui/picture_box.h"
+
+namespace {
+
+constexpr std::array<uint32_t, ChannelCount> MagnitudeColors = {
+    RGB(255, 0, 0), RGB(192, 192, 0), RGB(255, 0, 255), RGB(255, 0, 0),
+    RGB(0, 192, 192), RGB(0, 255, 0), RGB(192, 192, 0), RGB(255, 128, 0)};
+constexpr std::array<uint32_t, ChannelCount> PhaseColors = {
+    RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 0, 255), RGB(192, 0, 0),
+    RGB(0, 192, 192), RGB(0, 255, 0), RGB(0, 0, 192), RGB(255, 128, 0)};
+
+// Graphs whose curve met an undefined value: the next defined point starts a new segment.
+std::array<bool, ChannelCount> PenLifted{};
+
+bool IsChannel(int16_t ch) { return ch >= 0 && ch < ChannelCount; }
+bool IsOutput(int16_t ch) { return ch >= 2 && ch < ChannelCount; }
+bool IsPoint(int16_t k) { return k >= 0 && k < ResponseGridPoints; }
+
+int16_t GraphUnit()
+{
+    const int16_t unit = CurrentDevice();
+    return (unit >= 0 && unit < UnitCount) ? unit : int16_t{0};
+}
+
+// Point 0 starts every curve ten pixels left of the box on the 0 dB line.
+void StartCurve(PictureBox& box, int16_t graph)
+{
+    box.MoveToEx(-10, *PlotPixel(PlotZeroDbY));
+    PenLifted[graph] = false;
+}
+
+void SetPenColor(PictureBox& box, uint32_t colour)
+{
+    if (box.ForeColor() != colour) box.SetForeColor(colour);
+}
+
+void ExtendCurve(PictureBox& box, int16_t graph, int16_t k, double y)
+{
+    const std::optional<int> row = PlotPixel(y);
+    if (!row) {
+        PenLifted[graph] = true;
+    } else if (PenLifted[graph]) {
+        box.MoveToEx(k, *row);
+        PenLifted[graph] = false;
+    } else {
+        box.LineTo(k, *row);
+        ClearUpperVectorState();
+    }
+}
+
+}  // namespace
+
+uint32_t MagnitudeCurveColor(int16_t ch) { return IsChannel(ch) ? MagnitudeColors[ch] : vbWhite; }
+uint32_t PhaseCurveColor(int16_t ch) { return IsChannel(ch) ? PhaseColors[ch] : vbWhite; }
+
+void PlotMagnitudePoint(int16_t k, int16_t ch)
+{
+    if (NoPlot == 1 || !IsChannel(ch) || !IsPoint(k) || GraphSlot() < 0) return;
+    PictureBox* box = GraphBox(ch);
+    if (!box) return;
+    if (k == 0) StartCurve(*box, ch);
+    if (box->DrawWidth() != 2) box->SetDrawWidth(2);
+    SetPenColor(*box, MagnitudeColors[ch]);
+    ExtendCurve(*box, ch, k, MagnitudePlotY(PlotLevelDb(GraphSlot(), GraphUnit(), ch, k)));
+}
+
+void PlotOverlayPoint(int16_t k, int16_t s, int16_t g)
+{
+    if (NoPlot == 1 || !IsOutput(s) || !IsOutput(g) || !IsPoint(k) || GraphSlot() < 0) return;
+    PictureBox* box = GraphBox(g);
+    if (!box) return;
+    if (k == 0) StartCurve(*box, g);
+    SetPenColor(*box, PhaseColors[s]);
+    ExtendCurve(*box, g, k, MagnitudePlotY(PlotLevelDb(GraphSlot(), GraphUnit(), s, k)));
+}
+
+void PlotPhasePoint(int16_t k, int16_t ch)
+{
+    if (NoPlot == 1 || !IsChannel(ch) || !IsPoint(k) || GraphSlot() < 0) return;
+    PictureBox* box = GraphBox(ch);
+    if (!box) return;
+    if (k == 0) StartCurve(*box, ch);
+    SetPenColor(*box, PhaseColors[ch]);
+    ExtendCurve(*box, ch, k, PhasePlotY(ChannelSumPhase[GraphSlot()][ch][k]));
+}
+
+void DrawOverlayCurve(int16_t s, int16_t g)
+{
+    PictureBox* box = GraphBox(g);
+    if (!box) return;
+    PictureBox::PaintSession hold(*box);
+    for (int16_t k = 0; k < ResponseGridPoints; ++k) PlotOverlayPoint(k, s, g);
+}

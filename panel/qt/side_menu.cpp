@@ -1,0 +1,97 @@
+#include "panel/qt/side_menu.h"
+
+#include "app/state.h"
+#include "link/commands.h"
+#include "link/qt/FrmConnect.h"
+#include "link/qt/FrmNewPassword.h"
+#include "link/qt/FrmPassword.h"
+#include "link/qt/FrmRead.h"
+#include "link/qt/FrmStore.h"
+#include "link/qt/SerialLib.h"
+#include "link/qt/indicators.h"
+#include "link/qt/panel_lock.h"
+#include "link/qt/transaction.h"
+#include "panel/qt/FrmCtrl.h"
+#include "ui/services.h"
+
+#include <functional>
+
+// Only the items that open or run the unit-management windows have a handler yet; the file,
+// link, analyser, wizard and preset items, the preset labels and the service panel have none,
+// so a click on them does nothing.
+
+namespace {
+
+constexpr int32_t PollAfterItemMs = 1000;
+
+constexpr int ItemStore = 2;
+constexpr int ItemRead = 3;
+constexpr int ItemLock = 7;
+constexpr int ItemUserKey = 8;
+constexpr int ItemConnect = 9;
+constexpr int ItemNewUserKey = 10;
+
+void RestartPoll(FrmCtrl& window)
+{
+    window.Timer1.SetInterval(PollAfterItemMs);
+    window.Timer1.SetEnabled(true);
+}
+
+// No status request may interleave with the item's own traffic.
+void RunItem(FrmCtrl& window, const std::function<void()>& item)
+{
+    window.Timer1.SetEnabled(false);
+    item();
+    RestartPoll(window);
+}
+
+template <class Window>
+void ShowWindow(FrmCtrl& window)
+{
+    Window dialog(&window);
+    ShowModal(dialog);
+}
+
+// A failed closing request leaves the poll stopped: the link is lost and the program offline.
+void Disconnect(FrmCtrl& window)
+{
+    if (MsgBox("Desea desconectar el equipo?", vbYesNo, "Desconectar") != vbYes)
+        return;
+    window.Timer1.SetEnabled(false);
+    if (SendCommand(0, CmdEndSession, CommandParams{}) != 0)
+        return;
+    if (SerialComponent && SerialComponent->SerialIsOpen() == True)
+        SerialComponent->SerialClose();
+    Connected = 0;
+    ShowConnectionState();
+    Offline = True;
+    LinkOk = True;
+    RestartPoll(window);
+}
+
+void ConnectOrDisconnect(FrmCtrl& window)
+{
+    if (Connected == 1)
+        Disconnect(window);
+    else
+        RunItem(window, [&window] { ShowWindow<FrmConnect>(window); });
+}
+
+void Wire(FrmCtrl& window, int item, std::function<void()> action)
+{
+    if (window.Label20.Exists(item))
+        window.Label20[item].onClick = std::move(action);
+}
+
+}  // namespace
+
+void WireSideMenu(FrmCtrl& window)
+{
+    FrmCtrl* w = &window;
+    Wire(window, ItemStore, [w] { RunItem(*w, [w] { ShowWindow<FrmStore>(*w); }); });
+    Wire(window, ItemRead, [w] { RunItem(*w, [w] { ShowWindow<FrmRead>(*w); }); });
+    Wire(window, ItemLock, [w] { RunItem(*w, TogglePanelLock); });
+    Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
+    Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });
+    Wire(window, ItemNewUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmNewPassword>(*w); }); });
+}

@@ -1,0 +1,121 @@
+// The name editor offline: what it shows, the locks, and names changed
+// locally when nothing is sent.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include "app/factory.h"
+#include "app/image.h"
+#include "app/state.h"
+#include "link/channel_name.h"
+#include "link/qt/FrmEditLabel.h"
+#include "link/unit_state.h"
+#include "panel/qt/FrmCtrl.h"
+#include "support/qt/panel_slot.h"
+#include "support/qt/scripted_services.h"
+
+namespace {
+
+class EditLabelWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSharedState();
+        Offline = True;
+        ASSERT_TRUE(LoadFactoryImage(0));
+        slot = std::make_unique<PanelSlot>();
+        panel = &slot->Window();
+        for (int ch = 2; ch <= 7; ++ch) Name(ch) = ImageChannelName(static_cast<int16_t>(ch));
+    }
+    void TearDown() override
+    {
+        slot.reset();
+        ResetSharedState();
+    }
+
+    static std::string& Name(int ch) { return ChannelNames[ChannelUnitIndex(ch, 0)]; }
+
+    bool RunEditor(const std::function<void(FrmEditLabel&)>& script)
+    {
+        bool closed = false;
+        services.modalScripts.push_back([&](QDialog& dialog) {
+            QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
+            script(static_cast<FrmEditLabel&>(dialog));
+            return dialog.result();
+        });
+        FrmEditLabel editor(panel);
+        ShowModal(editor);
+        return closed;
+    }
+
+    ScriptedServices services;
+    std::unique_ptr<PanelSlot> slot;
+    FrmCtrl* panel = nullptr;
+};
+
+TEST_F(EditLabelWindowTest, ShowsTheSixNamesUnderTheirLabels)
+{
+    Name(5) = "Sub";  // a name not yet centred shows as it stands
+    FrmEditLabel editor(panel);
+    EXPECT_EQ(editor.windowTitle(), "Editar Nombre");
+    for (int ch = 2; ch <= 7; ++ch) {
+        EXPECT_EQ(editor.Text1[ch].Text(), Name(ch));
+        EXPECT_EQ(editor.Text1[ch].MaxLength(), 6);
+        EXPECT_TRUE(editor.Text1[ch].Enabled());
+        EXPECT_EQ(editor.Label3[ch - 2].Caption(), "Output " + std::to_string(ch - 1));
+    }
+    EXPECT_EQ(editor.Text1[5].Text(), "Sub");
+    EXPECT_EQ(editor.Command1[0].Caption(), "Aceptar");
+    EXPECT_EQ(editor.Command1[1].Caption(), "Cancelar");
+    EXPECT_TRUE(editor.Command1[0].Enabled());
+}
+
+TEST_F(EditLabelWindowTest, EitherLockLeavesOnlyCancelar)
+{
+    for (int lock = 0; lock < 2; ++lock) {
+        DeviceRecords[0].KeyLocked = lock == 0 ? 1.0 : 0.0;
+        DeviceRecords[0].PanelLocked = lock == 1 ? 1.0 : 0.0;
+        const bool closed = RunEditor([](FrmEditLabel& w) {
+            EXPECT_EQ(w.Text1[2].Text(), "Low-A ") << "the names still show";
+            for (int ch = 2; ch <= 7; ++ch) {
+                EXPECT_FALSE(w.Text1[ch].Enabled());
+                EXPECT_FALSE(w.Text1[ch].UserType("x"));
+            }
+            EXPECT_FALSE(w.Command1[0].UserClick());
+            EXPECT_TRUE(w.Command1[1].UserClick());
+        });
+        EXPECT_TRUE(closed);
+    }
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(Name(2), "Low-A ");
+}
+
+TEST_F(EditLabelWindowTest, CancelarKeepsTheNames)
+{
+    const bool closed = RunEditor([](FrmEditLabel& w) {
+        w.Text1[3].SetText("");
+        w.Text1[3].UserType("New");
+        EXPECT_TRUE(w.Command1[1].UserClick());
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Name(3), "Low-B ");
+    EXPECT_EQ(ImageChannelName(3), "Low-B ");
+}
+
+TEST_F(EditLabelWindowTest, OfflineTheNamesChangeLocallyAndShow)
+{
+    const bool closed = RunEditor([this](FrmEditLabel& w) {
+        w.Text1[6].SetText("");
+        w.Text1[6].UserType("Top");
+        services.answers.push_back(vbYes);
+        w.Command1[0].UserClick();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Name(6), "  Top ");
+    EXPECT_EQ(ImageChannelName(6), "  Top ");
+    EXPECT_EQ(panel->Label8[6].Caption(), "  Top ");
+    EXPECT_EQ(panel->Check8[0].Caption(), "High-B");
+    EXPECT_EQ(panel->Check7[0].Caption(), "  Top ");
+}
+
+}  // namespace
