@@ -46,12 +46,16 @@ void ApplyLockState()
         window->Label20[item].SetEnabled(unlocked);
     for (int item = 10; item <= 15; ++item)
         window->Label20[item].SetEnabled(unlocked);
+    // Locked, the item that can lift the lock is enabled as well as kept: a lock read from the
+    // unit may follow the other lock, whose disabled item would otherwise leave no way out.
     if (unlocked) {
         window->Label20[7].SetEnabled(true);
         window->Label20[8].SetEnabled(true);
     } else if (record.KeyLocked == 1.0) {
         window->Label20[7].SetEnabled(false);
+        window->Label20[8].SetEnabled(true);
     } else {
         window->Label20[8].SetEnabled(false);
+        window->Label20[7].SetEnabled(true);
     }
 }

@@ -76,18 +76,28 @@ TEST_F(IndicatorsTest, TheKeyLockLeavesOnlyClaveDeUsuarioAndConectar)
     EXPECT_EQ(window.Label20[8].ForeColor(), IndicatorActiveColour);
 }
 
-TEST_F(IndicatorsTest, BothLocksDisableBloquearAndLeaveClaveDeUsuarioAsItWas)
+TEST_F(IndicatorsTest, BothLocksDisableBloquearAndKeepClaveDeUsuarioUsable)
 {
-    Lock(1, 0);  // "Clave de usuario" disabled by the panel lock
     Lock(1, 1);
     EXPECT_FALSE(window.Label20[7].Enabled());
-    EXPECT_FALSE(window.Label20[8].Enabled());
-    Lock(0, 0);
-    Lock(0, 1);  // "Clave de usuario" stays enabled under the key lock
-    Lock(1, 1);
     EXPECT_TRUE(window.Label20[8].Enabled());
     EXPECT_EQ(window.Label20[7].ForeColor(), IndicatorActiveColour);
     EXPECT_EQ(window.Label20[8].ForeColor(), IndicatorActiveColour);
+}
+
+// A lock that follows the other one (a connect reading a unit locked the other way) still leaves
+// the item that lifts it usable, not only "Conectar".
+TEST_F(IndicatorsTest, ALockFollowingTheOtherStillLeavesItsOwnItemUsable)
+{
+    Lock(1, 0);
+    Lock(0, 1);
+    EXPECT_EQ(EnabledItems(), (std::set<int>{8, 9}));
+    Lock(0, 1);
+    Lock(1, 0);
+    EXPECT_EQ(EnabledItems(), (std::set<int>{7, 9}));
+    Lock(1, 0);
+    Lock(1, 1);
+    EXPECT_EQ(EnabledItems(), (std::set<int>{8, 9}));
 }
 
 TEST_F(IndicatorsTest, ConectarIsNeverEnabledOrDisabledHere)
