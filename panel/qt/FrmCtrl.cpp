@@ -11,6 +11,7 @@
 #include "app/tables.h"
 #include "graph/qt/plotting.h"
 #include "link/commands.h"
+#include "link/memory_names.h"
 #include "link/qt/SerialLib.h"
 #include "link/qt/indicators.h"
 #include "link/qt/transaction.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-inline constexpr const char* LoadedMemoryCaption = " Tarvo RTA - Nombre de la memoria cargada: ";
 inline constexpr const char* ExitQuestion = "                Esta seguro?";
 inline constexpr const char* ExitTitle = "Salir";
 
@@ -119,7 +119,7 @@ void FrmCtrl::Load()
     Timer1.SetEnabled(true);
     LinkOk = True;
 
-    SetCaption(LoadedMemoryCaption + DeviceRecords.at(CurrentDevice()).CurrentMemoryName);
+    SetCaption(CaptionForMemory(DeviceRecords.at(CurrentDevice()).CurrentMemoryName));
     for (int16_t ch = 0; ch < 8; ++ch)
         LoadLabelGraph(ch);
     ReadToneLevels();
