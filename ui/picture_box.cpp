@@ -1,9 +1,12 @@
 #include "ui/picture_box.h"
 
 #include "ui/color.h"
+#include "ui/raster_lines.h"
 #include "ui/twips.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +24,23 @@ protected:
 private:
     const PictureBox& box_;
 };
+
+// Canvases whose pixels are 0xAARRGGBB words, an opaque colour being written as it stands.
+bool IsWordCanvas(const QImage& image)
+{
+    const QImage::Format format = image.format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Copies picture's pixels to canvas with its top-left corner at `at`, cut to the canvas.
+void CopyPixels(const PixelCanvas& canvas, const QImage& picture, QPoint at)
+{
+    const QRect area = QRect(at, picture.size()) & QRect(0, 0, canvas.width, canvas.height);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(canvas.pixels + y * canvas.pixelsPerLine + area.left(),
+                    picture.constScanLine(y - at.y()) + 4 * (area.left() - at.x()), 4 * std::size_t(area.width()));
+}
 
 } // namespace
 
@@ -60,12 +80,21 @@ void PictureBox::ApplyColors()
         Cls();
 }
 
+void PictureBox::Repaint()
+{
+    if (Widget())
+        Widget()->update();
+}
+
 template <class Draw>
 void PictureBox::Paint(Draw draw)
 {
     if (canvas_.isNull())
         return;
-    if (painter_) {
+    Settle();
+    if (holdDepth_ > 0) {
+        if (!painter_)
+            OpenPainter();
         draw(*painter_);
         return;
     }
@@ -73,32 +102,145 @@ void PictureBox::Paint(Draw draw)
     SetupPen(painter);
     draw(painter);
     painter.end();
-    if (Widget())
-        Widget()->update();
+    Repaint();
 }
 
+PixelCanvas PictureBox::CanvasPixels()
+{
+    if (clearPending_)
+        Settle();
+    if (painter_)
+        ClosePainter();
+    return {reinterpret_cast<uint32_t*>(canvas_.bits()), canvas_.bytesPerLine() / 4, canvas_.width(), canvas_.height()};
+}
+
+bool PictureBox::ClearsDirectly(const QColor& back) const
+{
+    return IsWordCanvas(canvas_) && back.alpha() == 255 &&
+           (picture_.isNull() || CopiesDirectly(picture_));
+}
+
+// An opaque picture in the canvas's own format is drawn by copying its pixels.
+bool PictureBox::CopiesDirectly(const QImage& picture) const
+{
+    return canvas_.format() == QImage::Format_RGB32 && picture.format() == QImage::Format_RGB32;
+}
+
+// A clear that needs no painter is only noted; its pixels are written when the canvas is next
+// read or drawn on, in one pass together with a picture drawn first (a graph's background).
 void PictureBox::Cls()
 {
     clearedWith_ = BackColor();
     pen_ = QPoint(0, 0);
-    Paint([this](QPainter& painter) {
-        painter.fillRect(canvas_.rect(), ToQColor(BackColor()));
-        if (!picture_.isNull())
-            painter.drawImage(0, 0, picture_);
-    });
+    if (canvas_.isNull())
+        return;
+    const QColor back = ToQColor(BackColor());
+    if (!ClearsDirectly(back)) {
+        clearPending_ = false;
+        Paint([&](QPainter& painter) {
+            painter.fillRect(canvas_.rect(), back);
+            if (!picture_.isNull())
+                painter.drawImage(0, 0, picture_);
+        });
+        return;
+    }
+    ClosePainter();
+    clearPending_ = true;
+    clearPixel_ = back.rgba();
+    if (holdDepth_ == 0)
+        Repaint();
+}
+
+void PictureBox::Settle() const
+{
+    if (clearPending_)
+        WriteClear(nullptr, QPoint());
+}
+
+// Writes the pending clear, with `over` (if any) copied at `at` in the same pass.
+void PictureBox::WriteClear(const QImage* over, QPoint at) const
+{
+    clearPending_ = false;
+    uint32_t* const pixels = reinterpret_cast<uint32_t*>(canvas_.bits());
+    const qsizetype pixelsPerLine = canvas_.bytesPerLine() / 4;
+    const int width = canvas_.width();
+    const QRect covered = over ? QRect(at, over->size()) & canvas_.rect() : QRect();
+    for (int y = 0; y < canvas_.height(); ++y) {
+        uint32_t* row = pixels + y * pixelsPerLine;
+        if (y < covered.top() || y > covered.bottom()) {
+            ClearSpan(row, y, 0, width);
+            continue;
+        }
+        ClearSpan(row, y, 0, covered.left());
+        std::memcpy(row + covered.left(), over->constScanLine(y - at.y()) + 4 * (covered.left() - at.x()),
+                    4 * std::size_t(covered.width()));
+        ClearSpan(row, y, covered.right() + 1, width);
+    }
+}
+
+// Columns from..to-1 of canvas row y as a clear leaves them: the base picture, then the back colour.
+void PictureBox::ClearSpan(uint32_t* row, int y, int from, int to) const
+{
+    if (y < picture_.height()) {
+        const int end = std::min(to, picture_.width());
+        if (from < end) {
+            std::memcpy(row + from, picture_.constScanLine(y) + 4 * from, 4 * std::size_t(end - from));
+            from = end;
+        }
+    }
+    if (from < to)
+        std::fill(row + from, row + to, clearPixel_);
 }
 
 void PictureBox::PaintPicture(const QImage& picture, double x, double y, double width, double height)
 {
     const QRect target(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(width), TwipsToPixels(height));
-    Paint([&](QPainter& painter) { painter.drawImage(target, picture); });
+    if (canvas_.isNull())
+        return;
+    if (target.size() != picture.size() || !CopiesDirectly(picture)) {
+        Paint([&](QPainter& painter) { painter.drawImage(target, picture); });
+        return;
+    }
+    if (clearPending_)
+        WriteClear(&picture, target.topLeft());
+    else
+        CopyPixels(CanvasPixels(), picture, target.topLeft());
+    if (holdDepth_ == 0)
+        Repaint();
+}
+
+// The pen colour as a pixel, worked out again when ForeColor changes; a system colour is looked
+// up every time, as the palette may have changed.
+QRgb PictureBox::PenPixel()
+{
+    const uint32_t fore = ForeColor();
+    if (fore & 0x80000000u)
+        return ToQColor(fore).rgba();
+    if (fore != penPixelOf_) {
+        penPixel_ = ToQColor(fore).rgba();
+        penPixelOf_ = fore;
+    }
+    return penPixel_;
+}
+
+void PictureBox::DrawSegment(QPoint from, QPoint to)
+{
+    if (canvas_.isNull())
+        return;
+    const QRgb pen = PenPixel();
+    if (!IsWordCanvas(canvas_) || qAlpha(pen) != 255 || !CanRasterLine(from, to, drawWidth_)) {
+        Paint([&](QPainter& painter) { painter.drawLine(from, to); });
+        return;
+    }
+    RasterLine(CanvasPixels(), from, to, drawWidth_, pen);
+    if (holdDepth_ == 0)
+        Repaint();
 }
 
 void PictureBox::DrawLine(double x1, double y1, double x2, double y2)
 {
-    const QPoint from(TwipsToPixels(x1), TwipsToPixels(y1));
     const QPoint to(TwipsToPixels(x2), TwipsToPixels(y2));
-    Paint([&](QPainter& painter) { painter.drawLine(from, to); });
+    DrawSegment(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), to);
     pen_ = to;
 }
 
@@ -109,20 +251,23 @@ QPoint PictureBox::MoveToEx(int x, int y)
     return previous;
 }
 
+// Draws the end pixel too, as the round-capped pen does.
 void PictureBox::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    Paint([&](QPainter& painter) { painter.drawLine(pen_, to); });
+    DrawSegment(pen_, to);
     pen_ = to;
 }
 
-uint32_t PictureBox::PixelColor(int x, int y) const { return FromQColor(canvas_.pixelColor(x, y)); }
-
-void PictureBox::BeginPaint()
+const QImage& PictureBox::Canvas() const
 {
-    if (holdDepth_++ == 0)
-        OpenPainter();
+    Settle();
+    return canvas_;
 }
+
+uint32_t PictureBox::PixelColor(int x, int y) const { return FromQColor(Canvas().pixelColor(x, y)); }
+
+void PictureBox::BeginPaint() { ++holdDepth_; }
 
 void PictureBox::EndPaint()
 {
@@ -130,15 +275,12 @@ void PictureBox::EndPaint()
         return;
     if (--holdDepth_ == 0) {
         ClosePainter();
-        if (Widget())
-            Widget()->update();
+        Repaint();
     }
 }
 
 void PictureBox::OpenPainter()
 {
-    if (canvas_.isNull())
-        return;
     painter_ = std::make_unique<QPainter>(&canvas_);
     SetupPen(*painter_);
 }
@@ -157,7 +299,7 @@ void PictureBox::Resized()
     const QSize size(TwipsToPixels(Width()), TwipsToPixels(Height()));
     if (size == canvas_.size())
         return;
-    const bool held = painter_ != nullptr;
+    Settle();
     ClosePainter();
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(ToQColor(BackColor()));
@@ -169,8 +311,5 @@ void PictureBox::Resized()
         copy.drawImage(0, 0, picture_);
     }
     canvas_ = resized;
-    if (held || holdDepth_ > 0)
-        OpenPainter();
-    if (Widget())
-        Widget()->update();
+    Repaint();
 }

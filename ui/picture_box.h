@@ -7,9 +7,14 @@
 //   MoveToEx / LineTo work in pixels of the canvas and keep the pen position (as GDI does);
 //   DrawLine and PaintPicture take twips of the box.
 //
-// A sweep that draws many segments holds one painter for all of them:
+// Lines one or two pixels wide in an opaque colour, plain clears and unscaled pictures are written
+// straight into the canvas's pixels (the same pixels a painter would set); everything else goes
+// through a painter. A clear is written when the canvas is next read or drawn on, together with
+// a picture drawn over it first. A sweep that draws many segments holds the box:
 //   { PictureBox::PaintSession hold(Picture1[ch]); for (k ...) Plot(k); }   // or BeginPaint/EndPaint
-// Without it every operation opens and closes its own painter.
+// The box then repaints once, when the hold ends, and a painter opened for a painted operation
+// stays open for the next one until a direct write or the end of the hold closes it. Without a
+// hold every operation repaints the box and a painter lives for one operation.
 #pragma once
 
 #include "ui/control.h"
@@ -19,6 +24,7 @@
 #include <memory>
 
 class QPainter;
+struct PixelCanvas;
 
 class PictureBox : public Control {
 public:
@@ -51,7 +57,7 @@ public:
         PictureBox& box_;
     };
 
-    const QImage& Canvas() const { return canvas_; }
+    const QImage& Canvas() const;
     // The colour integer of canvas pixel (x, y).
     uint32_t PixelColor(int x, int y) const;
 
@@ -65,12 +71,27 @@ private:
     void OpenPainter();
     void ClosePainter();
     void SetupPen(QPainter& painter) const;
+    // The canvas's pixels for writing them directly; closes a held painter first.
+    PixelCanvas CanvasPixels();
+    void Settle() const;
+    void WriteClear(const QImage* over, QPoint at) const;
+    void ClearSpan(uint32_t* row, int y, int from, int to) const;
+    bool ClearsDirectly(const QColor& back) const;
+    bool CopiesDirectly(const QImage& picture) const;
+    QRgb PenPixel();
+    void DrawSegment(QPoint from, QPoint to);
+    void Repaint();
 
-    QImage canvas_;
+    mutable QImage canvas_;
+    // A clear not yet written into canvas_ (never while a painter is open), and its back colour.
+    mutable bool clearPending_ = false;
+    uint32_t clearPixel_ = 0;
     QImage picture_;
     int16_t drawWidth_ = 1;
     QPoint pen_;
     std::unique_ptr<QPainter> painter_;
     int holdDepth_ = 0;
     uint32_t clearedWith_;
+    uint32_t penPixelOf_ = 0x80000000u;  // the ForeColor penPixel_ holds (never a system colour)
+    QRgb penPixel_ = 0;
 };

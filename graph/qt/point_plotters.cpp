@@ -9,7 +9,6 @@
 #include "graph/curve_stores.h"
 #include "graph/plot_scale.h"
 #include "graph/qt/graph_boxes.h"
-#include "graph/qt/vector_state.h"
 #include "ui/color.h"
 #include "ui/picture_box.h"
 
@@ -57,7 +56,6 @@ void ExtendCurve(PictureBox& box, int16_t graph, int16_t k, double y)
         PenLifted[graph] = false;
     } else {
         box.LineTo(k, *row);
-        ClearUpperVectorState();
     }
 }
 
