@@ -1,10 +1,9 @@
 // Cost of an edit's redraw: a parametric-section sweep and a crossover-filter sweep with their
 // drawing into the graph, and the eight graphs repainted from the stored sums, each set beside
-// the floor of the same filter: its magnitude and phase evaluated over the 576 points with no
-// stores and no drawing. Each drawn benchmark reports its time per sweep ("us") and its ratio to
-// the floor ("x_floor").
+// the floor of the same filter: its magnitude and phase evaluated at the 576 grid frequencies
+// with no stores and no drawing, timed beside it. Each benchmark reports its time per sweep
+// ("us"), the floor's ("floor_us") and their ratio ("x_floor").
 #include <QApplication>
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -14,6 +13,7 @@
 #include "app/state.h"
 #include "graph/peq_response.h"
 #include "graph/phase.h"
+#include "graph/qt/graph_boxes.h"
 #include "graph/qt/plotting.h"
 #include "graph/response_grid.h"
 #include "graph/xover_response.h"
@@ -37,6 +37,13 @@ PeqSectionInputs BenchSection()
     s.bandwidth = 1.4;
     s.gainCode = 36;
     return s;
+}
+
+// Out1 and Out3 laid over Out2's graph, or nothing over it.
+void SetOverlays(bool on)
+{
+    OverlayMatrix[2 * 8 + Out2] = on ? 1 : 0;
+    OverlayMatrix[4 * 8 + Out2] = on ? 1 : 0;
 }
 
 // The program's state for the benchmarks: an offscreen application, a control window in slot 0
@@ -73,8 +80,7 @@ void SetUpProgram()
     rec.XoverFreqHz[Filter] = 1000;
     rec.XoverSlope[Filter] = BenchSlope;
     DelaySamples[ChannelUnitIndex(Out2, 0)] = 96;
-    OverlayMatrix[2 * 8 + Out2] = 1;
-    OverlayMatrix[4 * 8 + Out2] = 1;
+    SetOverlays(true);
     for (int band = 0; band < GeqBandCount; ++band) {
         rec.GeqGainDb[band] = band % 5 - 2;
         rec.GeqFreqHz[band] = 1000;
@@ -89,111 +95,121 @@ void SetUpProgram()
 void PeqFloorSweep()
 {
     const PeqSectionInputs s = BenchSection();
-    const double pxPerDecade = PlotPxPerDecade;
+    const GridFrequencies& grid = ResponseGridFrequencies();
     PeqQuadrantCount = 0;
-    for (int16_t i = 0; i < ResponseGridPoints; ++i)
-        benchmark::DoNotOptimize(PeqSectionResponse(s, ResponseGridFrequency(i, pxPerDecade)));
+    for (int16_t i = 0; i < ResponseGridPoints; ++i) benchmark::DoNotOptimize(PeqSectionResponse(s, grid[i]));
 }
 
 void CrossoverFloorSweep()
 {
-    const double pxPerDecade = PlotPxPerDecade;
+    const GridFrequencies& grid = ResponseGridFrequencies();
     XoverQuadrantCount = 0;
     for (int16_t i = 0; i < ResponseGridPoints; ++i)
-        benchmark::DoNotOptimize(
-            XoverFilterResponse(BenchSlope, true, 1000, ResponseGridFrequency(i, pxPerDecade)));
+        benchmark::DoNotOptimize(XoverFilterResponse(BenchSlope, true, 1000, grid[i]));
 }
 
-// Nanoseconds of one floor sweep: the best mean of a few batches, measured once.
-template <class Sweep>
-double FloorNs(Sweep sweep)
+double NsBetween(Clock::time_point from, Clock::time_point to)
 {
-    double best = 1e300;
-    for (int batch = 0; batch < 15; ++batch) {
+    return std::chrono::duration<double, std::nano>(to - from).count();
+}
+
+// Runs body once per iteration, each time beside one sweep of the floor timed on its own so that
+// both meet the same load on the machine, and reports the body's mean time ("us"), the floor's
+// ("floor_us") and their ratio ("x_floor"). The benchmark's own time is the body's (manual time).
+template <class Floor, class Body>
+void RunAgainstFloor(benchmark::State& state, Floor floor, Body body)
+{
+    double bodyNs = 0;
+    double floorNs = 0;
+    for (auto _ : state) {
         const auto start = Clock::now();
-        for (int n = 0; n < 200; ++n) sweep();
-        best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count() / 200);
+        body();
+        const auto drawn = Clock::now();
+        floor();
+        floorNs += NsBetween(drawn, Clock::now());
+        const double ns = NsBetween(start, drawn);
+        bodyNs += ns;
+        state.SetIterationTime(ns / 1e9);
     }
-    return best;
-}
-
-double PeqFloorNs()
-{
-    static const double ns = FloorNs(PeqFloorSweep);
-    return ns;
-}
-
-double CrossoverFloorNs()
-{
-    static const double ns = FloorNs(CrossoverFloorSweep);
-    return ns;
-}
-
-// Runs body once per iteration and reports its mean time and its ratio to the floor.
-template <class Body>
-void RunAgainstFloor(benchmark::State& state, double floorNs, Body body)
-{
-    const auto start = Clock::now();
-    for (auto _ : state) body();
-    const double total = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    const double ns = total / static_cast<double>(state.iterations());
-    state.counters["us"] = ns / 1000;
-    state.counters["floor_us"] = floorNs / 1000;
-    state.counters["x_floor"] = ns / floorNs;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["us"] = bodyNs / n / 1000;
+    state.counters["floor_us"] = floorNs / n / 1000;
+    state.counters["x_floor"] = bodyNs / floorNs;
 }
 
 void BM_PeqSectionFloor(benchmark::State& state)
 {
     SetUpProgram();
-    RunAgainstFloor(state, PeqFloorNs(), PeqFloorSweep);
+    RunAgainstFloor(state, PeqFloorSweep, PeqFloorSweep);
 }
-BENCHMARK(BM_PeqSectionFloor);
+BENCHMARK(BM_PeqSectionFloor)->UseManualTime();
 
-// Arg: 0 magnitude view (with two overlays), 1 phase view.
-void SetView(int64_t phase)
+// What one edit of Out2 draws: its graph in magnitude view with or without the two overlays, or
+// in phase view (which shows none). Returns false when the window does not show that view.
+bool SetView(CurveView view, bool overlays)
 {
     FrmCtrl* panel = CurrentPanel();
     UpdatingControls = True;
-    if (phase)
+    if (view == CurveView::Phase)
         panel->Option4[Out2].SetValue(true);
     else
         panel->Option3[Out2].SetValue(true);
     UpdatingControls = False;
+    SetOverlays(overlays);
+    return GraphView(Out2) == view;
+}
+
+// Args: view (0 magnitude, 1 phase), overlays (0 none, 1 Out1 and Out3 over Out2's graph).
+template <class Floor, class Draw>
+void RunDrawn(benchmark::State& state, Floor floor, Draw draw)
+{
+    const CurveView view = state.range(0) ? CurveView::Phase : CurveView::Magnitude;
+    if (SetView(view, state.range(1) != 0))
+        RunAgainstFloor(state, floor, draw);
+    else
+        state.SkipWithError("the graph does not show the view");
+    SetView(CurveView::Magnitude, true);
 }
 
 void BM_PeqSectionDrawn(benchmark::State& state)
 {
     SetUpProgram();
-    SetView(state.range(0));
-    RunAgainstFloor(state, PeqFloorNs(), [] { DrawPeqCurve(Section); });
-    SetView(0);
+    RunDrawn(state, PeqFloorSweep, [] { DrawPeqCurve(Section); });
 }
-BENCHMARK(BM_PeqSectionDrawn)->Arg(0)->Arg(1);
+BENCHMARK(BM_PeqSectionDrawn)
+    ->ArgNames({"phase", "overlays"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->UseManualTime();
 
 void BM_CrossoverFilterFloor(benchmark::State& state)
 {
     SetUpProgram();
-    RunAgainstFloor(state, CrossoverFloorNs(), CrossoverFloorSweep);
+    RunAgainstFloor(state, CrossoverFloorSweep, CrossoverFloorSweep);
 }
-BENCHMARK(BM_CrossoverFilterFloor);
+BENCHMARK(BM_CrossoverFilterFloor)->UseManualTime();
 
 void BM_CrossoverFilterDrawn(benchmark::State& state)
 {
     SetUpProgram();
-    SetView(state.range(0));
-    RunAgainstFloor(state, CrossoverFloorNs(), [] { DrawCrossoverCurve(Filter); });
-    SetView(0);
+    RunDrawn(state, CrossoverFloorSweep, [] { DrawCrossoverCurve(Filter); });
 }
-BENCHMARK(BM_CrossoverFilterDrawn)->Arg(0)->Arg(1);
+BENCHMARK(BM_CrossoverFilterDrawn)
+    ->ArgNames({"phase", "overlays"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->UseManualTime();
 
 // The eight graphs repainted from the stored sums, against the crossover floor.
 void BM_EightGraphsRedrawn(benchmark::State& state)
 {
     SetUpProgram();
-    RunAgainstFloor(state, CrossoverFloorNs(), [] {
+    RunAgainstFloor(state, CrossoverFloorSweep, [] {
         for (int16_t ch = 0; ch < ChannelCount; ++ch) DrawChannelResponse(ch);
     });
 }
-BENCHMARK(BM_EightGraphsRedrawn);
+BENCHMARK(BM_EightGraphsRedrawn)->UseManualTime();
 
 }  // namespace

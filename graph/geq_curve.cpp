@@ -1,6 +1,5 @@
 #include "graph/geq_curve.h"
 
-#include "app/graph_geometry.h"
 #include "app/state.h"
 #include "graph/channel_sums.h"
 #include "graph/curve_stores.h"
@@ -20,10 +19,10 @@ CurveSweepResult ComputeGraphicEqCurve(int16_t slot, int16_t band, const GeqBand
     const int16_t input = GeqBandInput(band);
     result.channel = input;
 
-    const double pxPerDecade = PlotPxPerDecade;
+    const GridFrequencies& grid = ResponseGridFrequencies();
     auto& curve = GeqBandDb[slot][band];
     for (int16_t i = 0; i < ResponseGridPoints; ++i) {
-        const double f = ResponseGridFrequency(i, pxPerDecade);
+        const double f = grid[i];
         if (inputs.eqBypassed == 1) {
             curve[i] = 0;
         } else {

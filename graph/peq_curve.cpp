@@ -1,6 +1,5 @@
 #include "graph/peq_curve.h"
 
-#include "app/graph_geometry.h"
 #include "app/state.h"
 #include "graph/curve_stores.h"
 #include "graph/phase.h"
@@ -15,13 +14,13 @@ CurveSweepResult ComputePeqCurve(int16_t slot, int16_t section, const PeqSection
     const int16_t ch = PeqSectionChannel(section);
     result.channel = ch;
 
-    const double pxPerDecade = PlotPxPerDecade;
+    const GridFrequencies& grid = ResponseGridFrequencies();
     auto& db = PeqSectionDb[slot][section];
     auto& phase = PeqSectionPhase[slot][section];
     auto& delay = DelayPhase[slot][ch];
     PeqQuadrantCount = 0;
     for (int16_t i = 0; i < ResponseGridPoints; ++i) {
-        const double f = ResponseGridFrequency(i, pxPerDecade);
+        const double f = grid[i];
         delay[i] = DelayPhaseTerm(f, output.delaySamples);
         if (inputs.bypass != 0) {
             db[i] = 0;

@@ -7,6 +7,7 @@
 // The point index is also the horizontal pixel of a channel graph.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 constexpr int16_t ResponseGridPoints = 576;
@@ -26,6 +27,12 @@ double ResponseGridFrequency(int16_t point, double pxPerDecade);
 // Frequency in Hz of grid point i on the current graph geometry
 // (PlotPxPerDecade).
 double ResponseGridFrequency(int16_t point);
+
+// All grid frequencies on the current graph geometry, entry i being
+// ResponseGridFrequency(i) bit for bit, for the sweeps; worked out again
+// whenever PlotPxPerDecade has changed since the last call.
+using GridFrequencies = std::array<double, ResponseGridPoints>;
+const GridFrequencies& ResponseGridFrequencies();
 
 // A magnitude ratio in dB, 20 x Log10(ratio) (a ratio of 0 gives -100 dB as
 // Log10 has it). A ratio that is negative, NaN or infinite has no level and

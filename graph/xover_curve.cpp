@@ -1,6 +1,5 @@
 #include "graph/xover_curve.h"
 
-#include "app/graph_geometry.h"
 #include "app/state.h"
 #include "graph/curve_stores.h"
 #include "graph/phase.h"
@@ -18,12 +17,12 @@ CurveSweepResult ComputeCrossoverCurve(int16_t slot, int16_t filter, const Xover
     const double fc = inputs.freqHz;
     const int16_t code = XoverSlopeCode(inputs.slope);
     const bool lowPass = XoverIsLowPass(filter);
-    const double pxPerDecade = PlotPxPerDecade;
+    const GridFrequencies& grid = ResponseGridFrequencies();
     auto& db = XoverFilterDb[slot][filter];
     auto& phase = XoverFilterPhase[slot][filter];
     XoverQuadrantCount = 0;
     for (int16_t i = 0; i < ResponseGridPoints; ++i) {
-        const double f = ResponseGridFrequency(i, pxPerDecade);
+        const double f = grid[i];
         if (code == 0) {
             db[i] = 0;
             phase[i] = 0;

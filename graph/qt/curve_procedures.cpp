@@ -3,12 +3,12 @@
 #include "graph/qt/plotting.h"
 
 #include <cmath>
-#include <optional>
 
 #include "app/state.h"
 #include "graph/curve_inputs.h"
 #include "graph/geq_curve.h"
 #include "graph/peq_curve.h"
+#include "graph/qt/curve_plotter.h"
 #include "graph/qt/graph_boxes.h"
 #include "graph/xover_curve.h"
 #include "panel/qt/FrmCtrl.h"
@@ -19,19 +19,30 @@ namespace {
 // One painter on the graph for the whole sweep, when there is a graph to draw on.
 class GraphPaint {
 public:
-    explicit GraphPaint(int16_t ch)
+    explicit GraphPaint(int16_t ch) : box_(GraphBox(ch))
     {
-        if (PictureBox* box = GraphBox(ch)) hold_.emplace(*box);
+        if (box_) box_->BeginPaint();
     }
+    ~GraphPaint()
+    {
+        if (box_) box_->EndPaint();
+    }
+    GraphPaint(const GraphPaint&) = delete;
+    GraphPaint& operator=(const GraphPaint&) = delete;
 
 private:
-    std::optional<PictureBox::PaintSession> hold_;
+    PictureBox* box_;
 };
+
+// Draws each point of the channel's curve as the sweep completes it.
+CurvePointSink PointPlotter(const CurvePlotter& curve)
+{
+    return [curve](int16_t k) { curve.Plot(k); };
+}
 
 CurvePointSink OutputPointPlotter(int16_t ch, CurveView view)
 {
-    if (view == CurveView::Magnitude) return [ch](int16_t k) { PlotMagnitudePoint(k, ch); };
-    return [ch](int16_t k) { PlotPhasePoint(k, ch); };
+    return PointPlotter(view == CurveView::Magnitude ? CurvePlotter::Magnitude(ch) : CurvePlotter::Phase(ch));
 }
 
 // The gain code the section's gain slider shows (its value is 48 - code); without a window the
@@ -56,7 +67,7 @@ void DrawGraphicEqCurve(int16_t band)
     GraphPaint hold(input);
     PrepareGraph(input, CurveView::Magnitude);
     ComputeGraphicEqCurve(slot, band, ReadGeqBandInputs(CurrentDevice(), band),
-                          [input](int16_t k) { PlotMagnitudePoint(k, input); });
+                          PointPlotter(CurvePlotter::Magnitude(input)));
 }
 
 void DrawPeqCurve(int16_t section)

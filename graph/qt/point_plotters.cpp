@@ -8,6 +8,7 @@
 #include "app/state.h"
 #include "graph/curve_stores.h"
 #include "graph/plot_scale.h"
+#include "graph/qt/curve_plotter.h"
 #include "graph/qt/graph_boxes.h"
 #include "ui/color.h"
 #include "ui/picture_box.h"
@@ -61,44 +62,54 @@ void ExtendCurve(PictureBox& box, int16_t graph, int16_t k, double y)
 
 }  // namespace
 
+CurvePlotter::CurvePlotter(Kind kind, int16_t curve, int16_t graph, bool valid) : kind_(kind), graph_(graph)
+{
+    const int16_t slot = GraphSlot();
+    if (!valid || slot < 0) return;
+    box_ = GraphBox(graph);
+    if (!box_) return;
+    if (kind == Kind::Phase) {
+        colour_ = PhaseColors[curve];
+        phases_ = ChannelSumPhase[slot][curve].data();
+    } else {
+        colour_ = kind == Kind::Magnitude ? MagnitudeColors[curve] : PhaseColors[curve];
+        levels_ = PlotLevelsOf(slot, GraphUnit(), curve);
+    }
+}
+
+CurvePlotter CurvePlotter::Magnitude(int16_t ch) { return {Kind::Magnitude, ch, ch, IsChannel(ch)}; }
+
+CurvePlotter CurvePlotter::Phase(int16_t ch) { return {Kind::Phase, ch, ch, IsChannel(ch)}; }
+
+CurvePlotter CurvePlotter::Overlay(int16_t s, int16_t g)
+{
+    return {Kind::Overlay, s, g, IsOutput(s) && IsOutput(g)};
+}
+
+void CurvePlotter::Plot(int16_t k) const
+{
+    if (!box_ || NoPlot == 1 || !IsPoint(k)) return;
+    if (k == 0) StartCurve(*box_, graph_);
+    if (kind_ == Kind::Magnitude && box_->DrawWidth() != 2) box_->SetDrawWidth(2);
+    SetPenColor(*box_, colour_);
+    const double y = kind_ == Kind::Phase ? PhasePlotY(phases_[k]) : MagnitudePlotY(levels_.Level(k));
+    ExtendCurve(*box_, graph_, k, y);
+}
+
 uint32_t MagnitudeCurveColor(int16_t ch) { return IsChannel(ch) ? MagnitudeColors[ch] : vbWhite; }
 uint32_t PhaseCurveColor(int16_t ch) { return IsChannel(ch) ? PhaseColors[ch] : vbWhite; }
 
-void PlotMagnitudePoint(int16_t k, int16_t ch)
-{
-    if (NoPlot == 1 || !IsChannel(ch) || !IsPoint(k) || GraphSlot() < 0) return;
-    PictureBox* box = GraphBox(ch);
-    if (!box) return;
-    if (k == 0) StartCurve(*box, ch);
-    if (box->DrawWidth() != 2) box->SetDrawWidth(2);
-    SetPenColor(*box, MagnitudeColors[ch]);
-    ExtendCurve(*box, ch, k, MagnitudePlotY(PlotLevelDb(GraphSlot(), GraphUnit(), ch, k)));
-}
+void PlotMagnitudePoint(int16_t k, int16_t ch) { CurvePlotter::Magnitude(ch).Plot(k); }
 
-void PlotOverlayPoint(int16_t k, int16_t s, int16_t g)
-{
-    if (NoPlot == 1 || !IsOutput(s) || !IsOutput(g) || !IsPoint(k) || GraphSlot() < 0) return;
-    PictureBox* box = GraphBox(g);
-    if (!box) return;
-    if (k == 0) StartCurve(*box, g);
-    SetPenColor(*box, PhaseColors[s]);
-    ExtendCurve(*box, g, k, MagnitudePlotY(PlotLevelDb(GraphSlot(), GraphUnit(), s, k)));
-}
+void PlotOverlayPoint(int16_t k, int16_t s, int16_t g) { CurvePlotter::Overlay(s, g).Plot(k); }
 
-void PlotPhasePoint(int16_t k, int16_t ch)
-{
-    if (NoPlot == 1 || !IsChannel(ch) || !IsPoint(k) || GraphSlot() < 0) return;
-    PictureBox* box = GraphBox(ch);
-    if (!box) return;
-    if (k == 0) StartCurve(*box, ch);
-    SetPenColor(*box, PhaseColors[ch]);
-    ExtendCurve(*box, ch, k, PhasePlotY(ChannelSumPhase[GraphSlot()][ch][k]));
-}
+void PlotPhasePoint(int16_t k, int16_t ch) { CurvePlotter::Phase(ch).Plot(k); }
 
 void DrawOverlayCurve(int16_t s, int16_t g)
 {
     PictureBox* box = GraphBox(g);
     if (!box) return;
     PictureBox::PaintSession hold(*box);
-    for (int16_t k = 0; k < ResponseGridPoints; ++k) PlotOverlayPoint(k, s, g);
+    const CurvePlotter overlay = CurvePlotter::Overlay(s, g);
+    for (int16_t k = 0; k < ResponseGridPoints; ++k) overlay.Plot(k);
 }
