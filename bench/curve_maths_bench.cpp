@@ -14,6 +14,7 @@
 #include "graph/response_grid.h"
 #include "graph/xover_curve.h"
 #include "graph/xover_response.h"
+#include "graph/qt/vector_state.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void BM_PeqSectionSweep(benchmark::State& state)
     ComputeGraphGeometry(1.0);
     const PeqSectionInputs section = BenchSection(state.range(0));
     const CurveView view = state.range(1) ? CurveView::Phase : CurveView::Magnitude;
+    ClearUpperVectorState();  // Qt drawing earlier in this process may have left it dirty
     for (auto _ : state) {
         benchmark::DoNotOptimize(ComputePeqCurve(0, 4, section, Out2(), view));
         benchmark::ClobberMemory();
@@ -57,6 +59,7 @@ void BM_PeqSectionTypeFloor(benchmark::State& state)
     ComputeGraphGeometry(1.0);
     const PeqSectionInputs section = BenchSection(state.range(0));
     const GridFrequencies& grid = ResponseGridFrequencies();
+    ClearUpperVectorState();  // Qt drawing earlier in this process may have left it dirty
     for (auto _ : state) {
         PeqQuadrantCount = 0;
         for (int16_t i = 0; i < ResponseGridPoints; ++i)
@@ -73,6 +76,7 @@ void BM_CrossoverSweep(benchmark::State& state)
 {
     ComputeGraphGeometry(1.0);
     const CurveView view = state.range(0) ? CurveView::Phase : CurveView::Magnitude;
+    ClearUpperVectorState();  // Qt drawing earlier in this process may have left it dirty
     for (auto _ : state) {
         benchmark::DoNotOptimize(ComputeCrossoverCurve(0, 3, {1000, BenchSlope}, Out2(), view));
         benchmark::ClobberMemory();
@@ -85,6 +89,7 @@ void BM_CrossoverFloor(benchmark::State& state)
 {
     ComputeGraphGeometry(1.0);
     const GridFrequencies& grid = ResponseGridFrequencies();
+    ClearUpperVectorState();  // Qt drawing earlier in this process may have left it dirty
     for (auto _ : state) {
         XoverQuadrantCount = 0;
         for (int16_t i = 0; i < ResponseGridPoints; ++i) {
