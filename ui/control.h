@@ -13,8 +13,8 @@
 // it returns whether it did. Mouse coordinates are twips of the control itself, buttons 1 left,
 // 2 right, 4 middle, shift bits 1 Shift, 2 Ctrl, 4 Alt.
 //
-// Assigning a value outside a control's range throws InvalidPropertyValue, as the original's
-// controls raised their run-time error.
+// Assigning a value outside a control's range throws InvalidPropertyValue (an invalid property
+// value is a run-time error the program's error traps rely on).
 //
 // Looks that the program never reads back (fonts, a text box's alignment, borders) may be set on
 // Widget() directly.

@@ -6,8 +6,8 @@
 //   Label4[100].SetCaption("In A");
 //   for (auto& [index, label] : Label4) label->SetVisible(false);   // in index order
 //
-// Reaching an index that was never added throws std::out_of_range, as the original's
-// "control array element doesn't exist".
+// Reaching an index that was never added throws std::out_of_range ("control array element
+// doesn't exist").
 #pragma once
 
 #include <map>

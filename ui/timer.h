@@ -1,4 +1,4 @@
-// Timer: Interval (ms) and Enabled (True when made, as the original's timers); onTimer runs at
+// Timer: Interval (ms) and Enabled (True when made); onTimer runs at
 // each tick while Enabled and Interval > 0. Setting Interval or Enabled starts the count afresh.
 //
 // In the program a QTimer drives the ticks. Under a test double (ui/services.h) no QTimer runs:
