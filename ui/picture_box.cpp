@@ -92,6 +92,7 @@ void PictureBox::Paint(Draw draw)
     if (canvas_.isNull())
         return;
     Settle();
+    ForgetPixels();
     if (holdDepth_ > 0) {
         if (!painter_)
             OpenPainter();
@@ -111,7 +112,10 @@ PixelCanvas PictureBox::CanvasPixels()
         Settle();
     if (painter_)
         ClosePainter();
-    return {reinterpret_cast<uint32_t*>(canvas_.bits()), canvas_.bytesPerLine() / 4, canvas_.width(), canvas_.height()};
+    uint32_t* pixels = heldPixels_ ? heldPixels_ : reinterpret_cast<uint32_t*>(canvas_.bits());
+    if (holdDepth_ > 0)
+        heldPixels_ = pixels;
+    return {pixels, canvas_.bytesPerLine() / 4, canvas_.width(), canvas_.height()};
 }
 
 bool PictureBox::ClearsDirectly(const QColor& back) const
@@ -161,10 +165,15 @@ void PictureBox::Settle() const
 void PictureBox::WriteClear(const QImage* over, QPoint at) const
 {
     clearPending_ = false;
+    ForgetPixels();
     uint32_t* const pixels = reinterpret_cast<uint32_t*>(canvas_.bits());
     const qsizetype pixelsPerLine = canvas_.bytesPerLine() / 4;
     const int width = canvas_.width();
     const QRect covered = over ? QRect(at, over->size()) & canvas_.rect() : QRect();
+    if (over && covered == canvas_.rect() && at == QPoint(0, 0) && over->bytesPerLine() == canvas_.bytesPerLine()) {
+        std::memcpy(pixels, over->constBits(), std::size_t(canvas_.sizeInBytes()));
+        return;
+    }
     for (int y = 0; y < canvas_.height(); ++y) {
         uint32_t* row = pixels + y * pixelsPerLine;
         if (y < covered.top() || y > covered.bottom()) {
@@ -262,6 +271,7 @@ void PictureBox::LineTo(int x, int y)
 const QImage& PictureBox::Canvas() const
 {
     Settle();
+    ForgetPixels();
     return canvas_;
 }
 
@@ -274,6 +284,7 @@ void PictureBox::EndPaint()
     if (holdDepth_ == 0)
         return;
     if (--holdDepth_ == 0) {
+        ForgetPixels();
         ClosePainter();
         Repaint();
     }
@@ -301,6 +312,7 @@ void PictureBox::Resized()
         return;
     Settle();
     ClosePainter();
+    ForgetPixels();
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(ToQColor(BackColor()));
     if (!canvas_.isNull()) {

@@ -73,6 +73,7 @@ private:
     void SetupPen(QPainter& painter) const;
     // The canvas's pixels for writing them directly; closes a held painter first.
     PixelCanvas CanvasPixels();
+    void ForgetPixels() const { heldPixels_ = nullptr; }
     void Settle() const;
     void WriteClear(const QImage* over, QPoint at) const;
     void ClearSpan(uint32_t* row, int y, int from, int to) const;
@@ -83,6 +84,9 @@ private:
     void Repaint();
 
     mutable QImage canvas_;
+    // canvas_'s pixels while the box is held, fetched once for all the direct writes of the hold;
+    // forgotten whenever the canvas may be shared, detached, painted on or replaced.
+    mutable uint32_t* heldPixels_ = nullptr;
     // A clear not yet written into canvas_ (never while a painter is open), and its back colour.
     mutable bool clearPending_ = false;
     uint32_t clearPixel_ = 0;

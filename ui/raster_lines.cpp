@@ -278,24 +278,28 @@ Side MakeSide(const PixelCanvas& canvas, QPoint from, QPoint to, double offsetX,
 
 // A level or upright segment: the two rows (or columns) either side of it, from one pixel before
 // its start to its end.
-void WideAxisLine(const PixelCanvas& canvas, QPoint from, QPoint to, uint32_t pixel)
+template <class Span>
+void WideAxisSpans(const PixelCanvas& canvas, QPoint from, QPoint to, Span span)
 {
     const int left = std::min(from.x(), to.x()), right = std::max(from.x(), to.x());
     const int top = std::min(from.y(), to.y()), bottom = std::max(from.y(), to.y());
     if (top == bottom) {
         for (int y = std::max(top - 1, 0); y <= std::min(top, canvas.height - 1); ++y)
-            FillRow(canvas, y, left - 1, Fixed{right} + 1, pixel);
+            span(y, left - 1, Fixed{right} + 1);
     } else {
         for (int y = std::max(top - 1, 0); y <= std::min(bottom, canvas.height - 1); ++y)
-            FillRow(canvas, y, left - 1, left + 1, pixel);
+            span(y, left - 1, left + 1);
     }
 }
 
-void WideLine(const PixelCanvas& canvas, QPoint from, QPoint to, uint32_t pixel)
+// Calls span(y, first, end) for each row of the canvas the two-pixel pen touches, with the run of
+// columns [first, end) it covers there (not yet cut to the canvas; empty when first >= end).
+template <class Span>
+void WideSpans(const PixelCanvas& canvas, QPoint from, QPoint to, Span span)
 {
     if (from == to) return;
     if (from.x() == to.x() || from.y() == to.y()) {
-        WideAxisLine(canvas, from, to, pixel);
+        WideAxisSpans(canvas, from, to, span);
         return;
     }
     const Segment s{from.x(), from.y(), to.x() - from.x(), to.y() - from.y(),
@@ -316,11 +320,7 @@ void WideLine(const PixelCanvas& canvas, QPoint from, QPoint to, uint32_t pixel)
         if (y == bodyTop && bodyTop <= bodyBottom) {
             const SideRun &l = left.runs[0], &r = right.runs[0];
             Fixed first = l.x + (y - l.top) * l.slope, end = r.x + (y - r.top) * r.slope;
-            uint32_t* row = canvas.pixels + y * canvas.pixelsPerLine;
-            for (; y <= bodyBottom; ++y, first += l.slope, end += r.slope, row += canvas.pixelsPerLine) {
-                for (Fixed x = std::max<Fixed>(first >> 16, 0), stop = std::min<Fixed>(end >> 16, canvas.width); x < stop; ++x)
-                    row[x] = pixel;
-            }
+            for (; y <= bodyBottom; ++y, first += l.slope, end += r.slope) span(y, first >> 16, end >> 16);
             if (y > bottom) break;
         }
         // Where a side crosses the row it bounds the span; the round caps bound it elsewhere.
@@ -330,8 +330,87 @@ void WideLine(const PixelCanvas& canvas, QPoint from, QPoint to, uint32_t pixel)
             if (!first) first = capFirst;
             if (!end) end = capEnd;
         }
-        FillRow(canvas, y, *first, *end, pixel);
+        span(y, *first, *end);
     }
+}
+
+// ------------------------------------------------------------------ short two-pixel segments
+
+// A curve is mostly segments of a few pixels. Away from the image's borders the pixels of such a
+// segment depend only on its step (dx, dy), so its spans are worked out once per step, relative
+// to its start, and copied from then on.
+constexpr int ShortStep = 16;           // |dx| and |dy| at most this
+constexpr int ShortRows = ShortStep + 2;  // rows of a short segment's spans
+constexpr int ShortMargin = 4;          // the end points' clearance from the image's borders
+
+struct ShortShape {
+    bool built = false;
+    bool usable = false;  // false: the segment is always drawn the long way
+    int top = 0;          // first row, relative to the start
+    int rows = 0;
+    int8_t first[ShortRows] = {}, end[ShortRows] = {};
+};
+
+// Whether a side's corner (an integer plus offset, in 26.6) rounds the same way wherever the
+// segment lies: the offset is not within a hair of a rounding boundary.
+bool RoundsAlike(double offset)
+{
+    const double t = offset * 64 + 0.5;
+    return std::abs(t - std::nearbyint(t)) > 1e-6;
+}
+
+ShortShape BuildShortShape(int dx, int dy)
+{
+    ShortShape shape;
+    shape.built = true;
+    const double length = std::sqrt(double(dx) * dx + double(dy) * dy);
+    if (dx != 0 && dy != 0 && !(RoundsAlike(dy / length) && RoundsAlike(dx / length))) return shape;
+    shape.top = std::min(dy, 0) - 1;
+    shape.rows = std::abs(dy) + 2;
+    constexpr int At = ShortStep + ShortMargin;
+    const PixelCanvas room{nullptr, 0, 2 * At + 1, 2 * At + 1};
+    bool fits = true;
+    WideSpans(room, QPoint(At, At), QPoint(At + dx, At + dy), [&](int y, Fixed first, Fixed end) {
+        const int row = y - At - shape.top;
+        if (row < 0 || row >= shape.rows) {
+            fits = false;
+        } else if (first < end) {
+            shape.first[row] = static_cast<int8_t>(first - At);
+            shape.end[row] = static_cast<int8_t>(end - At);
+        }
+    });
+    shape.usable = fits;
+    return shape;
+}
+
+bool ClearOfBorders(const PixelCanvas& canvas, QPoint p)
+{
+    return p.x() >= ShortMargin && p.x() < canvas.width - ShortMargin && p.y() >= ShortMargin &&
+           p.y() < canvas.height - ShortMargin;
+}
+
+// The shape of a short segment, or nullptr when it must be drawn the long way. The table is
+// filled as steps are met (drawing happens on the GUI thread only).
+const ShortShape* ShortShapeOf(const PixelCanvas& canvas, QPoint from, QPoint to)
+{
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    if (std::abs(dx) > ShortStep || std::abs(dy) > ShortStep || (dx == 0 && dy == 0)) return nullptr;
+    if (!ClearOfBorders(canvas, from) || !ClearOfBorders(canvas, to)) return nullptr;
+    static ShortShape table[2 * ShortStep + 1][2 * ShortStep + 1];
+    ShortShape& shape = table[dx + ShortStep][dy + ShortStep];
+    if (!shape.built) shape = BuildShortShape(dx, dy);
+    return shape.usable ? &shape : nullptr;
+}
+
+void WideLine(const PixelCanvas& canvas, QPoint from, QPoint to, uint32_t pixel)
+{
+    if (const ShortShape* shape = ShortShapeOf(canvas, from, to)) {
+        uint32_t* row = canvas.pixels + (from.y() + shape->top) * canvas.pixelsPerLine + from.x();
+        for (int k = 0; k < shape->rows; ++k, row += canvas.pixelsPerLine)
+            for (int x = shape->first[k]; x < shape->end[k]; ++x) row[x] = pixel;
+        return;
+    }
+    WideSpans(canvas, from, to, [&](int y, Fixed first, Fixed end) { FillRow(canvas, y, first, end, pixel); });
 }
 
 }  // namespace
