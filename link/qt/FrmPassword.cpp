@@ -5,6 +5,7 @@
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/qt/indicators.h"
+#include "link/qt/lock_flip.h"
 #include "link/qt/transaction.h"
 #include "link/service_code.h"
 #include "link/user_key.h"
@@ -75,21 +76,13 @@ void FrmPassword::Accept()
 bool FrmPassword::ToggleKeyLock()
 {
     const int16_t unit = CurrentDevice();
-    DeviceRecord& record = DeviceRecords.at(unit);
-    uint8_t& lockByte = DeviceImages.at(unit).SysBlock[SysKeyLock];
-    const double oldLocked = record.KeyLocked;
-    const uint8_t oldByte = lockByte;
-
-    const uint8_t newByte = record.KeyLocked == 0.0 ? 1 : 0;
-    record.KeyLocked = newByte;
-    lockByte = newByte;
-
     const uint8_t device = CommandDeviceByte(CmdKeyLock, unit, CurrentSlot);
-    if (SendCommand(device, CmdKeyLock, KeyLockWriteParams(newByte)) != 0) {
-        record.KeyLocked = oldLocked;
-        lockByte = oldByte;
+    const bool taken = FlipLock(DeviceRecords.at(unit).KeyLocked,
+                                DeviceImages.at(unit).SysBlock[SysKeyLock], [&](uint8_t locked) {
+                                    return SendCommand(device, CmdKeyLock, KeyLockWriteParams(locked));
+                                });
+    if (!taken)
         return false;
-    }
     ShowUserKeyState();
     ApplyLockState();
     return true;

@@ -5,26 +5,20 @@
 #include "link/address_map.h"
 #include "link/commands.h"
 #include "link/qt/indicators.h"
+#include "link/qt/lock_flip.h"
 #include "link/qt/transaction.h"
 
 void TogglePanelLock()
 {
     const int16_t unit = CurrentDevice();
-    DeviceRecord& record = DeviceRecords.at(unit);
-    uint8_t& lockByte = DeviceImages.at(unit).SysBlock[SysPanelLock];
-    const double oldLocked = record.PanelLocked;
-    const uint8_t oldByte = lockByte;
-
-    const uint8_t newByte = record.PanelLocked == 0.0 ? 1 : 0;
-    record.PanelLocked = newByte;
-    lockByte = newByte;
-
     const uint8_t device = CommandDeviceByte(CmdWriteByte, unit, CurrentSlot);
-    if (SendCommand(device, CmdWriteByte, WriteByteParams(SysPanelLockAddress, newByte)) != 0) {
-        record.PanelLocked = oldLocked;
-        lockByte = oldByte;
+    const bool taken = FlipLock(DeviceRecords.at(unit).PanelLocked,
+                                DeviceImages.at(unit).SysBlock[SysPanelLock], [&](uint8_t locked) {
+                                    return SendCommand(device, CmdWriteByte,
+                                                       WriteByteParams(SysPanelLockAddress, locked));
+                                });
+    if (!taken)
         return;
-    }
     ShowLockState();
     ApplyLockState();
 }
