@@ -190,25 +190,40 @@ SimOptionsParse ParseSimOptions(const std::vector<std::string>& args)
 
 std::string SimUsage()
 {
+    const std::string key = std::to_string(SimDefaultUserKey[0]) + ","
+                            + std::to_string(SimDefaultUserKey[1]) + ","
+                            + std::to_string(SimDefaultUserKey[2]);
     return "Usage: tarvo-sim [options]\n"
            "Serves a simulated unit on a pseudo-terminal, prints the terminal's path\n"
            "and runs until interrupted (Ctrl+C or SIGTERM).\n"
            "\n"
-           "  --link-folder DIR    make DIR/COMn a link to the terminal (removed on exit);\n"
-           "                       an existing link is replaced, any other file is kept\n"
-           "  --com N              n of that link, 1..32 (default 1)\n"
-           "  --memories N         store memories 1..N (0..30) as \"Memoria 01\"..\n"
-           "  --memory K:NAME      store memory K (1..30) under NAME (1..16 characters);\n"
-           "                       may be given several times\n"
-           "  --key A,B,C          user key, three numbers 0..99\n"
-           "  --key-lock           panel locked by the user key\n"
-           "  --panel-lock         panel locked\n"
-           "  --status b0,...,b7   status bytes of channels 0..7 (0..255 each)\n"
-           "  --pace               hold replies back to what 57600 baud costs\n"
-           "  --reply-delay-ms N   delay every reply by N ms (0..10000)\n"
-           "  --help               this text\n"
-           "\n"
-           "Numbers are decimal or 0x-prefixed hexadecimal. Bad options exit with code 2.\n";
+           "Without options the unit holds the factory setting, all 30 memories are\n"
+           "empty, the user key is "
+           + key
+           + ", neither lock is set, every status byte\n"
+             "is 0 and replies go back at once.\n"
+             "\n"
+             "  --link-folder DIR    make DIR/COMn a link to the terminal (removed on exit);\n"
+             "                       an existing link is replaced, any other file is kept\n"
+             "  --com N              n of that link, 1..32 (default 1)\n"
+             "  --memories N         store memories 1..N (0..30) as \"Memoria 01\"..\n"
+             "                       (default 0: all empty)\n"
+             "  --memory K:NAME      store memory K (1..30) under NAME (1..16 characters);\n"
+             "                       may be given several times\n"
+             "  --key A,B,C          user key, three numbers 0..99 (default "
+           + key
+           + ")\n"
+             "  --key-lock           panel locked by the user key (default: not locked)\n"
+             "  --panel-lock         panel locked (default: not locked)\n"
+             "  --status b0,...,b7   status bytes of channels 0..7, 0..255 each\n"
+             "                       (default 0,0,0,0,0,0,0,0)\n"
+             "  --pace               hold replies back to what 57600 baud costs\n"
+             "  --reply-delay-ms N   delay every reply by N ms (0..10000, default 0)\n"
+             "  --help               this text\n"
+             "\n"
+             "Numbers are decimal or 0x-prefixed hexadecimal. Bad options exit with code 2.\n"
+             "Example: tarvo-sim --link-folder ~/.local/share/tarvo-rta --com 1 \\\n"
+             "           --memories 3 --memory 10:Concierto --key 1,2,3 --key-lock\n";
 }
 
 std::string SimPreloadedMemoryName(int position)

@@ -17,6 +17,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,53 @@ TEST_F(MemoryTest, AFailedStoreMarksNothingStored)
         for (int i = 0; i < 16; ++i)
             EXPECT_EQ(unit.ByteAt(488 + i), i < c.newNameBytes ? uint8_t(name[i]) : Distinctive()[424 + i]) << i;
         EXPECT_EQ(unit.Memory(7)[MemoryNumberIdx], 255) << "the unit stored nothing";
+    }
+}
+
+// Store replies slower than usual: in time they are taken, past their time-out the store stops
+// with the link message. Either way the late reply does not pass for a later request: a recall
+// made once the link is up again reads the memory's own bytes.
+TEST_F(MemoryTest, SlowStoreRepliesNeverPassForLaterRequests)
+{
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* name;
+        uint8_t command;
+        std::chrono::milliseconds delay;  // against 1000 ms (store) and 200 ms (name block), scaled
+        bool stored;
+    };
+    const Case cases[] = {{"store in time", 0x2A, 600ms, true},
+                          {"store late", 0x2A, 1300ms, false},
+                          {"name block late", 0x18, 300ms, false}};
+    unit.PreloadMemory(11, "Recalled");
+    const Block recalled = unit.Memory(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit.ClearFaults();
+        unit.AddFault(LateFor(c.command, c.delay));
+        Offline = False;
+        Connected = 1;
+        services.messages.clear();
+
+        EXPECT_TRUE(Store("Gig", 8));
+
+        if (c.stored) {
+            EXPECT_EQ(MessageTexts(), std::vector<std::string>{StoreQuestion});
+            EXPECT_EQ(unit.Memory(7)[MemoryNameIdx], 'G');
+        } else {
+            EXPECT_EQ(MessageTexts(), (std::vector<std::string>{StoreQuestion, LinkLostText}));
+        }
+
+        unit.ClearFaults();
+        Offline = False;  // as the next connect leaves it
+        Connected = 1;
+        DeviceRecords[0].MemoryStatus[11] = 11;
+        services.messages.clear();
+        ASSERT_TRUE(Recall(11));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{RecallQuestion});
+        EXPECT_TRUE(SameBytes(ImageBlock(), Refreshed(recalled)));
+        unit.WriteBytes(64, Distinctive());
+        std::copy_n(Distinctive().begin(), WorkingBlockSize, DeviceImages[0].ParamBlock.begin());
     }
 }
 
