@@ -267,6 +267,28 @@ TEST_F(MemoryTest, TheStoreWindowListsTheMemoriesAndCopiesOnDoubleClick)
     EXPECT_EQ(window.Combo1.ListIndex(), 9);
 }
 
+// A name read from the unit padded with NULs: the box takes it up to the first NUL, so storing
+// it again passes the check and stores it blank-padded; the record keeps its bytes till then.
+TEST_F(MemoryTest, ANulPaddedNameFromTheUnitIsStoredUpToItsFirstNul)
+{
+    const std::string read("ABC\0\0\0\0\0\0\0\0\0\0\0\0\0", 16);
+    for (int k : {0, 4})
+        DeviceRecords[0].MemoryNames[k] = read;
+    FrmStore window(panel.get());
+    EXPECT_EQ(window.Text1.Text(), "ABC");
+    EXPECT_EQ(window.List1.List(4), "05: " + read) << "the list keeps the bytes";
+    window.List1.UserDblClick(4);
+    EXPECT_EQ(window.Text1.Text(), "ABC");
+    EXPECT_EQ(DeviceRecords[0].MemoryNames[4], read);
+
+    services.answers.push_back(vbYes);
+    EXPECT_TRUE(Closes(window, window.Command1[1]));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{StoreQuestion}) << "no \"Simbolo no permitido\"";
+    EXPECT_EQ(DeviceRecords[0].MemoryNames[4], Padded("ABC"));
+    EXPECT_EQ(unit.Memory(4)[MemoryNameIdx + 3], ' ');
+    EXPECT_EQ(LoggedRequests(unit), StoreFrames(4, Padded("ABC")));
+}
+
 // A store that stops at a failed request leaves the record, the image and the caption alone:
 // the memory is not shown as stored. The unit has taken the requests before the failed one.
 TEST_F(MemoryTest, AFailedStoreMarksNothingStored)
