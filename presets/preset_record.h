@@ -23,10 +23,12 @@
 
 struct SpeakerPresetRecord {
     std::array<uint8_t, 48> Bytes{};
+    friend bool operator==(const SpeakerPresetRecord&, const SpeakerPresetRecord&) = default;
 };
 
 struct AmpPresetRecord {
     std::array<uint8_t, 32> Bytes{};
+    friend bool operator==(const AmpPresetRecord&, const AmpPresetRecord&) = default;
 };
 
 static_assert(sizeof(SpeakerPresetRecord) == 48);
