@@ -61,7 +61,7 @@ bool WriteSlot(PresetBank bank, int slot, std::span<const uint8_t> bytes, Progre
     for (std::size_t offset = 0; offset < bytes.size(); offset += PresetWriteBytes) {
         const auto address = static_cast<uint16_t>(BankSlotAddress(bank, slot, static_cast<int>(offset)));
         const auto piece = bytes.subspan(offset).first<PresetWriteBytes>();
-        if (SendCommand(static_cast<uint8_t>(CurrentDevice()), CmdWritePresetBytes4,
+        if (SendCommand(CommandDeviceByte(CmdWritePresetBytes4, CurrentDevice(), CurrentSlot), CmdWritePresetBytes4,
                         WritePresetBytes4Params(address, piece)) != 0)
             return false;
         Step(progress);
@@ -74,7 +74,7 @@ bool ReadSlot(PresetBank bank, int slot, Slot& bytes, ProgressBar& progress)
 {
     for (std::size_t offset = 0; offset < bytes.size(); offset += PresetReadBytes) {
         const auto address = static_cast<uint16_t>(BankSlotAddress(bank, slot, static_cast<int>(offset)));
-        if (SendCommand(static_cast<uint8_t>(CurrentDevice()), CmdReadPresetBytes8,
+        if (SendCommand(CommandDeviceByte(CmdReadPresetBytes8, CurrentDevice(), CurrentSlot), CmdReadPresetBytes8,
                         ReadPresetBytes8Params(address)) != 0)
             return false;
         std::copy_n(ReplyBuffer.begin() + ReplyReadBytes8, PresetReadBytes, bytes.begin() + offset);

@@ -5,6 +5,7 @@
 
 #include "app/factory.h"
 #include "app/image.h"
+#include "support/preset_bytes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +32,6 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 
 template <std::size_t N>
 std::vector<uint8_t> Bytes(const std::array<uint8_t, N>& bytes) { return {bytes.begin(), bytes.end()}; }
-
-// The 48 bytes of a factory-setting output saved under `name` (four letters) with `flags`.
-std::vector<uint8_t> FactorySpeakerFile(const std::string& name, uint8_t flags)
-{
-    std::vector<uint8_t> file = {0, 3, 232, 7, 24, 0, 3, 232, 7, 24, 0, 3, 232, 7, 24, flags,
-                                 0, 20, 0, 78, 32, 0, 120, 0, 0, 0, 200, 0, 0};
-    const std::string padded = name + std::string(15 - name.size(), ' ');
-    file.insert(file.end(), padded.begin(), padded.end());
-    file.insert(file.end(), {1, 0, 0, 0});
-    return file;
-}
 
 std::vector<uint8_t> ReadFile(const std::string& path)
 {
