@@ -289,6 +289,23 @@ TEST_F(PresetBankLinkTest, FailedStoreKeepsFinishedSlotsOnlyAndPutsPointerAndBar
     EXPECT_FALSE(progress.Visible());
 }
 
+TEST_F(PresetBankLinkTest, OfflineStoreRunsThroughWithoutSending)
+{
+    for (const int n : {4, 8}) SpeakerPresetList[n] = SpeakerPreset(n);
+    Ticks(200, {4, 8});
+    Offline = True;
+    linked.unit.ClearLog();
+
+    ASSERT_TRUE(StorePresetBank(PresetBank::FactorySpeaker, list, SpeakerPresetList, progress, &window));
+
+    EXPECT_TRUE(LoggedRequests(linked.unit).empty());
+    EXPECT_EQ(FactorySpeakerCache[8].Bytes, SpeakerPresetList[8].Bytes);
+    EXPECT_EQ(fs::file_size(CacheFile(PresetBank::FactorySpeaker)), 9600u);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Factory speaker preset stored, total file = 2");
+    EXPECT_EQ(progress.Value(), 24);
+}
+
 TEST_F(PresetBankLinkTest, ReadTakesEveryBankSlotIntoTheList)
 {
     for (const PresetBank bank : {PresetBank::FactorySpeaker, PresetBank::UserSpeaker, PresetBank::FactoryAmp,
