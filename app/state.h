@@ -72,6 +72,7 @@ extern std::array<int16_t, ChannelCount * UnitCount> EqBypassed;         // 1 = 
 extern std::array<std::string, ChannelCount * UnitCount> ChannelNames;
 extern std::array<std::string, ChannelCount * UnitCount> ChannelNamesShown;
 extern std::array<uint8_t, ChannelCount * UnitCount> MeterMode;          // 1 = gain reduction
+extern std::array<uint8_t, UnitCount> MeterModeMask;                     // MeterMode packed, bit n = channel n
 extern std::array<uint8_t, UnitCount> InputLinked;                       // by unit
 // One set for all units: 0..2 output pairs linked, 3 all limiters linked.
 extern std::array<uint8_t, 8> OutputLinked;
@@ -134,5 +135,11 @@ extern int16_t Dragging;
 extern float DragStartY;
 extern int16_t PresetChannel;                 // output channel 2..7
 
-// Puts every table, flag and value above back to its start value (tests).
+// Puts every table, flag and value above back to its start value.
+void ResetSharedTables();
+
+// ResetSharedTables, and every module's own state back to its start as well: the unit images and
+// the spare images, the stored curves and phase counters, the meters, the preset-bank caches, the
+// device identifiers and names, the tone levels and the target curve (tests; app/reset_state.cpp).
+// The graph geometry, set once at start-up, is kept.
 void ResetSharedState();
