@@ -62,7 +62,7 @@ public:
     // Scaling down never takes a time-out below MinScaledTimeoutMs (nor above
     // its own length): a loaded machine needs that long to answer at all.
     void SetTimeoutScale(double scale) { timeoutScale_ = scale; }
-    static constexpr int32_t MinScaledTimeoutMs = 200;
+    static constexpr int32_t MinScaledTimeoutMs = 1000;
     // The least guard after a time-out, before scaling.
     static constexpr int32_t LateReplyGuardMs = 500;
     // The time-out and mode of the last transaction, as passed.

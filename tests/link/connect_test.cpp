@@ -243,14 +243,14 @@ TEST_F(ConnectTest, ASlowReadIsTakenInTimeAndEndsTheReadWhenLate)
     using namespace std::chrono_literals;
     constexpr int LateRead = MemoryNameIdx / 8;  // the read of the memory name's first 8 bytes
     struct Case {
-        std::chrono::milliseconds delay;  // against the read's 5000 ms, scaled to 500
+        std::chrono::milliseconds delay;  // against the read's 5000 ms, scaled to the 1000 ms floor
         int port;
         const char* name;
         uint8_t level;
     };
-    for (const Case c : {Case{300ms, 6, "Slow but in time", 150}, Case{700ms, 7, "Too late to read", 140}}) {
+    for (const Case c : {Case{300ms, 6, "Slow but in time", 150}, Case{1400ms, 7, "Too late to read", 140}}) {
         SCOPED_TRACE(c.delay.count());
-        const bool inTime = c.delay < 500ms;
+        const bool inTime = c.delay < 1000ms;
         services.messages.clear();
         Connected = 0;
         Offline = True;

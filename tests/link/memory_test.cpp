@@ -336,12 +336,12 @@ TEST_F(MemoryTest, SlowStoreRepliesNeverPassForLaterRequests)
     struct Case {
         const char* name;
         uint8_t command;
-        std::chrono::milliseconds delay;  // against 1000 ms (store) and 200 ms (name block), scaled
+        std::chrono::milliseconds delay;  // against 1000 ms, scaled or held at the floor
         bool stored;
     };
     const Case cases[] = {{"store in time", 0x2A, 600ms, true},
                           {"store late", 0x2A, 1300ms, false},
-                          {"name block late", 0x18, 300ms, false}};
+                          {"name block late", 0x18, 1300ms, false}};
     unit.PreloadMemory(11, "Recalled");
     const Block recalled = unit.Memory(11);
     for (const Case& c : cases) {

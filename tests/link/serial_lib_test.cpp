@@ -125,7 +125,7 @@ TEST_F(SerialLibTest, ASilentUnitFailsAfterTheScaledTimeOut)
     struct Case { int32_t timeoutMs; double scale; double waitMs; };
     const Case cases[] = {
         {30, 1.0, 30},                                   // unscaled
-        {3000, 0.1, 300},                                // scaled
+        {12000, 0.1, 1200},                              // scaled
         {3000, 0.01, SerialLib::MinScaledTimeoutMs},     // scaled, held at the floor
         {170, 0.01, 170},                                // a time-out shorter than the floor
     };

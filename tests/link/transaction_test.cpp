@@ -308,7 +308,7 @@ TEST(LinkReliability, EveryWayOfLosingTheUnitEndsTheSameWay)
     };
     const Case cases[] = {
         {"silent", [](Session& s) { s.unit.AddFault(SilentFrom(1)); }, true},
-        {"late reply", [](Session& s) { s.unit.SetReplyDelay(250ms); }, true},
+        {"late reply", [](Session& s) { s.unit.SetReplyDelay(1300ms); }, true},
         {"short reply", [](Session& s) { s.unit.AddFault(ShortFrom(1, 7)); }, true},
         {"port vanished", [](Session& s) { s.link.Server().Vanish(); }, false},
         {"port closed under it", [](Session& s) { s.serial.SerialClose(); }, false},
@@ -318,13 +318,13 @@ TEST(LinkReliability, EveryWayOfLosingTheUnitEndsTheSameWay)
         SCOPED_TRACE(c.name);
         Session session;
         ASSERT_TRUE(session.Connect());
-        session.serial.SetTimeoutScale(0.01);  // CmdReadByte: 50 ms, held at the 200 ms floor
+        session.serial.SetTimeoutScale(0.01);  // CmdReadByte: 50 ms, held at the 1000 ms floor
         c.arrange(session);
         services.messages.clear();
 
         const auto start = Clock::now();
         EXPECT_EQ(SendCommand(0, CmdReadByte, ReadByteParams(64)), -1);
-        EXPECT_LT(MsSince(start), 2500) << "far from the unscaled 5000 ms";
+        EXPECT_LT(MsSince(start), 4000) << "far from the unscaled 5000 ms";
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, LinkLostText);
         EXPECT_EQ(Offline, True);
@@ -366,8 +366,8 @@ TEST_F(LinkTest, AStaleReplyOnTheLineIsNotTakenForTheNextOne)
     // Two reads whose answers differ.
     unit.WriteBytes(64 + 100, std::vector<uint8_t>{'S', 'T', 'A', 'L', 'E', '!', '!', '!'});
     unit.WriteBytes(64 + 200, std::vector<uint8_t>{'F', 'R', 'E', 'S', 'H', '.', '.', '.'});
-    serial.SetTimeoutScale(0.002);  // 10 ms, held at the 200 ms floor
-    unit.SetReplyDelay(400ms);
+    serial.SetTimeoutScale(0.002);  // 10 ms, held at the 1000 ms floor
+    unit.SetReplyDelay(1300ms);
     EXPECT_EQ(SendCommand(0, CmdReadBytes8, ReadBytes8Params(64 + 100)), -1);
     ASSERT_TRUE(link.Server().WaitForReplies(1, 5s));
 
@@ -462,7 +462,7 @@ TEST_F(LinkTest, AProbeThatGetsNoAnswerFailsQuietly)
 TEST_F(LinkTest, AFailedReadNeverLeavesItsReplyToALaterOne)
 {
     ReportLinkErrors = False;
-    serial.SetTimeoutScale(0.1);  // CmdReadBytes8: 500 ms; the guard after a time-out: 500 ms
+    serial.SetTimeoutScale(0.1);  // CmdReadBytes8: 500 ms held at 1000 ms; so is the guard after it
     constexpr int Reads = 4;
     const auto address = [](int i) { return static_cast<uint16_t>(64 + 16 * i); };
     const auto bytesOf = [](int i) { return std::string(8, static_cast<char>('A' + i)); };
@@ -476,13 +476,13 @@ TEST_F(LinkTest, AFailedReadNeverLeavesItsReplyToALaterOne)
         std::vector<bool> answered;
     };
     const Case cases[] = {
-        {"second read slow but in time", [](uint32_t n) { return LateAt(n + 1, 150ms); },
+        {"second read slow but in time", [](uint32_t n) { return LateAt(n + 1, 300ms); },
          {true, true, true, true}},
-        {"second read late", [](uint32_t n) { return LateAt(n + 1, 700ms); }, {true, false, true, true}},
-        {"second read very late", [](uint32_t n) { return LateAt(n + 1, 900ms); },
+        {"second read late", [](uint32_t n) { return LateAt(n + 1, 1300ms); }, {true, false, true, true}},
+        {"second read very late", [](uint32_t n) { return LateAt(n + 1, 1600ms); },
          {true, false, true, true}},
         {"second read unanswered", [](uint32_t n) { return SilentAt(n + 1); }, {true, false, true, true}},
-        {"every read late", [](uint32_t) { return LateFor(CmdReadBytes8, 700ms); },
+        {"every read late", [](uint32_t) { return LateFor(CmdReadBytes8, 1300ms); },
          {false, false, false, false}},
     };
     for (const Case& c : cases) {
