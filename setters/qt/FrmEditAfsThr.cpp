@@ -1,0 +1,65 @@
+#include "setters/qt/FrmEditAfsThr.h"
+
+#include "app/state.h"
+#include "link/commands.h"
+#include "link/qt/transaction.h"
+#include "setters/feedback_codes.h"
+#include "ui/services.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr std::array<const char*, SensitivityTypes> TypeNames = {"Speech Type", "Music Low Type",
+                                                                 "Music Medium Type", "Music HighType"};
+
+} // namespace
+
+FrmEditAfsThr::FrmEditAfsThr(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FrmEditAfsThr");
+    setWindowTitle("Sensitivity Type");
+    setFixedSize(TwipsToPixels(2595), TwipsToPixels(3345));
+
+    for (int i = 0; i < SensitivityTypes; ++i) {
+        Label& name = Label1.Add(i, this);
+        name.Move(120, 300 + 600 * i, 1455, 255);
+        name.SetCaption(TypeNames[i]);
+        ComboBox& level = Combo1.Add(i, this);
+        level.Move(1620, 240 + 600 * i, 855, 315);
+        for (int shown = 1; shown <= SensitivityLevels; ++shown)
+            level.AddItem(std::to_string(shown));
+    }
+    Command1.Add(0, this).Move(180, 2640, 1035, 435);
+    Command1[0].SetCaption("OK");
+    Command1[0].onClick = [this] { Accept(); };
+    Command1.Add(1, this).Move(1380, 2640, 1035, 435);
+    Command1[1].SetCaption("Cancel");
+    Command1[1].onClick = [this] { done(Rejected); };
+
+    Load();
+}
+
+void FrmEditAfsThr::Load()
+{
+    const DeviceRecord& record = DeviceRecords[CurrentDevice()];
+    for (int i = 0; i < SensitivityTypes; ++i)
+        Combo1[i].SetListIndex(SensitivityListIndex(record.AfsSensitivity[i]));
+}
+
+void FrmEditAfsThr::Accept()
+{
+    if (MsgBox("Update sensitivity type, are you sure ? ", vbYesNo, "Sensitivity Type") != vbYes)
+        return;
+    const int16_t unit = CurrentDevice();
+    DeviceRecord& record = DeviceRecords[unit];
+    std::array<uint8_t, SensitivityTypes> levels{};
+    for (int i = 0; i < SensitivityTypes; ++i) {
+        levels[i] = SensitivityByte(Combo1[i].ListIndex());
+        record.AfsSensitivity[i] = levels[i];
+    }
+    if (SendCommand(static_cast<uint8_t>(unit), CmdSetAfsSensitivity, AfsSensitivityParams(levels)) != 0)
+        return;
+    done(Accepted);
+}
