@@ -6,6 +6,8 @@
 #include "setters/feedback_codes.h"
 #include "ui/services.h"
 
+#include <QFont>
+
 #include <array>
 #include <string>
 
@@ -21,13 +23,18 @@ FrmEditAfsThr::FrmEditAfsThr(QWidget* parent) : QDialog(parent)
     setObjectName("FrmEditAfsThr");
     setWindowTitle("Sensitivity Type");
     setFixedSize(TwipsToPixels(2595), TwipsToPixels(3345));
+    // The window is narrow: its texts take the small dialog font so "Music Medium Type" fits
+    // beside its list.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     for (int i = 0; i < SensitivityTypes; ++i) {
         Label& name = Label1.Add(i, this);
-        name.Move(120, 300 + 600 * i, 1455, 255);
+        name.Move(90, 300 + 600 * i, 1650, 255);
         name.SetCaption(TypeNames[i]);
         ComboBox& level = Combo1.Add(i, this);
-        level.Move(1620, 240 + 600 * i, 855, 315);
+        level.Move(1785, 255 + 600 * i, 720, 330);
         for (int shown = 1; shown <= SensitivityLevels; ++shown)
             level.AddItem(std::to_string(shown));
     }
