@@ -7,6 +7,8 @@
 #include "ui/services.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <array>
 #include <string>
@@ -18,7 +20,8 @@ constexpr std::array<const char*, SensitivityTypes> TypeNames = {"Speech Type", 
 
 } // namespace
 
-FrmEditAfsThr::FrmEditAfsThr(QWidget* parent) : QDialog(parent)
+FrmEditAfsThr::FrmEditAfsThr(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("FrmEditAfsThr");
     setWindowTitle("Sensitivity Type");
@@ -45,6 +48,8 @@ FrmEditAfsThr::FrmEditAfsThr(QWidget* parent) : QDialog(parent)
     Command1[1].SetCaption("Cancel");
     Command1[1].onClick = [this] { done(Rejected); };
 
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     Load();
 }
 

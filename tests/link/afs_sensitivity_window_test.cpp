@@ -80,6 +80,9 @@ TEST_F(AfsSensitivityWindowTest, ShowsTheStoredLevelsPlusOne)
     Stored() = {4, 0, 9, 2};
     FrmEditAfsThr w(&slot->Window());
     EXPECT_EQ(w.windowTitle(), "Sensitivity Type");
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "a fixed dialog";
+    EXPECT_EQ(w.size(), QSize(TwipsToPixels(2595), TwipsToPixels(3345)));
     EXPECT_EQ(Shown(w), (std::vector<std::string>{"5", "1", "10", "3"}));
     const char* names[] = {"Speech Type", "Music Low Type", "Music Medium Type", "Music HighType"};
     for (int i = 0; i < 4; ++i) {
