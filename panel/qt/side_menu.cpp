@@ -8,10 +8,10 @@
 #include "link/qt/FrmRead.h"
 #include "link/qt/FrmStore.h"
 #include "link/qt/SerialLib.h"
-#include "link/qt/indicators.h"
 #include "link/qt/panel_lock.h"
 #include "link/qt/transaction.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/indicators.h"
 #include "ui/services.h"
 
 #include <functional>
