@@ -1,6 +1,7 @@
 #include "setters/feedback_codes.h"
 
 #include "app/numtext.h"
+#include "setters/value_code.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +10,13 @@ int32_t SensitivityListIndex(double level)
 {
     if (std::isnan(level))
         return 0;
-    const double nearest = RoundHalfEven(std::clamp(level, 0.0, double(SensitivityLevels - 1)));
+    const double nearest = RoundHalfEven(std::clamp(level, 0.0, double(SensitivityMax)));
     return static_cast<int32_t>(nearest);
 }
 
 uint8_t SensitivityByte(int32_t listIndex)
 {
-    return static_cast<uint8_t>(std::clamp(listIndex, 0, SensitivityLevels - 1));
+    return static_cast<uint8_t>(HeldCode(listIndex, SensitivityMax));
 }
 
 std::vector<uint8_t> AddedNotches(uint8_t storedCount, int32_t newCount)

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-// Sensitivity levels 0..9; the lists show level + 1 ("1".."10").
-constexpr int SensitivityLevels = 10;
+// Sensitivity levels 0..SensitivityMax (value_code.h); the lists show level + 1 ("1".."10").
+constexpr int SensitivityMax = 9;
+constexpr int SensitivityLevels = SensitivityMax + 1;
 constexpr int SensitivityTypes = 4;  // Speech, Music Low, Music Medium, Music High
 
 // The list entry of a stored level: the nearest whole level (an exact half to the even

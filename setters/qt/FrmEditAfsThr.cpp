@@ -64,14 +64,13 @@ void FrmEditAfsThr::Accept()
 {
     if (MsgBox("Update sensitivity type, are you sure ? ", vbYesNo, "Sensitivity Type") != vbYes)
         return;
-    const int16_t unit = CurrentDevice();
-    DeviceRecord& record = DeviceRecords[unit];
+    DeviceRecord& record = DeviceRecords[CurrentDevice()];
     std::array<uint8_t, SensitivityTypes> levels{};
     for (int i = 0; i < SensitivityTypes; ++i) {
         levels[i] = SensitivityByte(Combo1[i].ListIndex());
         record.AfsSensitivity[i] = levels[i];
     }
-    if (SendCommand(static_cast<uint8_t>(unit), CmdSetAfsSensitivity, AfsSensitivityParams(levels)) != 0)
+    if (SendCurrentUnitCommand(CmdSetAfsSensitivity, AfsSensitivityParams(levels)) != 0)
         return;
     done(Accepted);
 }

@@ -16,11 +16,6 @@ namespace {
 
 bool IsByte(int16_t value) { return value >= 0 && value <= 255; }
 
-int16_t Send(uint8_t command, const CommandParams& params)
-{
-    return SendCommand(static_cast<uint8_t>(CurrentDevice()), command, params);
-}
-
 void ShowDelay(FrmCtrl& window, const DeviceRecord& record, int ch)
 {
     TextBox& box = window.Text2[ch];
@@ -54,7 +49,7 @@ void SendDelay(int16_t ch)
     image.ParamBlock[at + 1] = AddressBuffer[3];
     image.ParamBlock[at + 2] = static_cast<uint8_t>(fine);
     const std::span<const uint8_t, DelayCodeSize> delay(&image.ParamBlock[at], DelayCodeSize);
-    if (Send(CmdSetDelay, DelayParams(static_cast<uint8_t>(ch), delay)) != 0)
+    if (SendCurrentUnitCommand(CmdSetDelay, DelayParams(static_cast<uint8_t>(ch), delay)) != 0)
         return;
     DelaySamples[ChannelUnitIndex(ch, unit)] = DelayInSamples(coarse, fine);
 }
@@ -69,7 +64,8 @@ void SetDelayUnit(int16_t choice)
     DeviceImage& image = DeviceImages[unit];
     record.DelayUnit = choice;
     image.SysBlock[SysDelayUnit] = static_cast<uint8_t>(choice);
-    if (Send(CmdWriteByte, WriteByteParams(SysDelayUnit, image.SysBlock[SysDelayUnit])) != 0)
+    if (SendCurrentUnitCommand(CmdWriteByte, WriteByteParams(SysDelayUnit, image.SysBlock[SysDelayUnit]))
+        != 0)
         return;
     for (int k = 0; k < ChannelCount; ++k) {
         ShowDelay(*window, record, k);
@@ -89,7 +85,7 @@ void SendTemperature()
     record.Temperature = static_cast<int16_t>(t);
     ShowTemperature(*window, record);
     image.SysBlock[SysTemperature] = static_cast<uint8_t>(t);
-    if (Send(CmdSetTemperature, TemperatureParams(image.SysBlock[SysTemperature])) != 0)
+    if (SendCurrentUnitCommand(CmdSetTemperature, TemperatureParams(image.SysBlock[SysTemperature])) != 0)
         return;
     SetDelayUnit(CInt(record.DelayUnit));
 }
@@ -104,5 +100,5 @@ void SetTemperatureUnit(int16_t choice)
     record.TempUnit = choice;
     ShowTemperature(*window, record);
     DeviceImages[unit].SysBlock[SysTempUnit] = static_cast<uint8_t>(choice);
-    Send(CmdWriteByte, WriteByteParams(SysTempUnit, static_cast<uint8_t>(choice)));
+    SendCurrentUnitCommand(CmdWriteByte, WriteByteParams(SysTempUnit, static_cast<uint8_t>(choice)));
 }

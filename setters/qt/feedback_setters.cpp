@@ -15,18 +15,14 @@ namespace {
 
 bool IsInput(int16_t in) { return in == 0 || in == 1; }
 
-int16_t Send(uint8_t command, const CommandParams& params)
-{
-    return SendCommand(static_cast<uint8_t>(CurrentDevice()), command, params);
-}
-
 uint8_t* AfsBlockOf(int16_t in) { return &DeviceImages[CurrentDevice()].ParamBlock[AfsIdx[in]]; }
 
 // The settings request carries the four bytes after the on byte, whichever of them changed.
 void SendSettings(int16_t in, bool liftAfterChanged)
 {
     const std::span<const uint8_t, 4> settings(AfsBlockOf(in) + AfsFixedNotchesPos, 4);
-    Send(CmdSetFeedbackSettings, FeedbackSettingsParams(static_cast<uint8_t>(in), liftAfterChanged, settings));
+    SendCurrentUnitCommand(CmdSetFeedbackSettings,
+                           FeedbackSettingsParams(static_cast<uint8_t>(in), liftAfterChanged, settings));
 }
 
 // Stores a list's index in the input's byte at `pos` and sends the settings.
@@ -46,7 +42,7 @@ int16_t ClearNotches(int16_t in, bool all)
 {
     if (!IsInput(in))
         return 0;
-    return Send(CmdClearNotchFilters, ClearNotchParams(static_cast<uint8_t>(in), all));
+    return SendCurrentUnitCommand(CmdClearNotchFilters, ClearNotchParams(static_cast<uint8_t>(in), all));
 }
 
 } // namespace
@@ -65,7 +61,8 @@ void SendFeedbackOn(int16_t in)
     for (Control* control : settings)
         control->SetEnabled(!on);
 
-    if (Send(CmdSetFeedbackOn, FeedbackOnParams(static_cast<uint8_t>(in), afs[AfsOnPos])) != 0)
+    const CommandParams request = FeedbackOnParams(static_cast<uint8_t>(in), afs[AfsOnPos]);
+    if (SendCurrentUnitCommand(CmdSetFeedbackOn, request) != 0)
         return;
     const ParamBlock& block = DeviceImages[CurrentDevice()].ParamBlock;
     w.Command8.SetEnabled(block[AfsIdx[0] + AfsOnPos] == 0 && block[AfsIdx[1] + AfsOnPos] == 0);
@@ -98,6 +95,7 @@ void ResetAddedNotches(int16_t in, int16_t newCount)
         return;
     const uint8_t stored = AfsBlockOf(in)[AfsFixedNotchesPos];
     for (const uint8_t notch : AddedNotches(stored, newCount))
-        if (Send(CmdResetNotchFilter, ResetNotchParams(static_cast<uint8_t>(in), notch)) != 0)
+        if (SendCurrentUnitCommand(CmdResetNotchFilter, ResetNotchParams(static_cast<uint8_t>(in), notch))
+            != 0)
             return;
 }

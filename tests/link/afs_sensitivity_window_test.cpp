@@ -41,11 +41,7 @@ protected:
     bool Run(const std::function<void(FrmEditAfsThr&)>& script)
     {
         bool closed = false;
-        services.modalScripts.push_back([&](QDialog& dialog) {
-            QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
-            script(static_cast<FrmEditAfsThr&>(dialog));
-            return dialog.result();
-        });
+        ScriptNextWindow<FrmEditAfsThr>(services, script, &closed);
         FrmEditAfsThr window(&slot->Window());
         ShowModal(window);
         return closed;
