@@ -33,6 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(linked.Start());
+        linked.SetTimeoutScale(1.0);  // an answering unit is not given up on, however loaded the machine
         slot = std::make_unique<PanelSlot>();
     }
     void TearDown() override { slot.reset(); }
@@ -64,6 +65,14 @@ protected:
     }
 
     Levels& Stored() { return DeviceRecords[0].AfsSensitivity; }
+
+    // The unit answers nothing from its next request on; the program gives up after a twentieth
+    // of each time-out.
+    void GoSilent()
+    {
+        linked.SetTimeoutScale(LinkedUnit::TimeoutScale);
+        linked.GoSilent();
+    }
 
     ScriptedServices services;
     SharedStateReset reset;
@@ -145,7 +154,7 @@ TEST_F(AfsSensitivityWindowTest, CancelStoresAndSendsNothingAndReopeningShowsThe
 TEST_F(AfsSensitivityWindowTest, AFailedRequestKeepsTheLevelsAndTheWindowUntilOkSucceeds)
 {
     Stored() = {0, 0, 0, 0};
-    linked.GoSilent();
+    GoSilent();
     bool openAfterFailure = false;
     const bool closed = Run([&](FrmEditAfsThr& w) {
         bool finished = false;

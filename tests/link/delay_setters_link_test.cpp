@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,6 +27,9 @@ constexpr uint8_t SetDelay = 0x02;
 constexpr uint8_t WriteByte = 0x11;
 constexpr uint8_t SetTemperature = 0x53;
 
+using Frames = std::vector<DeviceFrame>;
+using Texts = std::vector<std::string>;
+
 constexpr const char* LinkLostText = " El sistema terminara la comunicacion con el equipo";
 
 class DelaySettersTest : public ::testing::Test {
@@ -33,6 +37,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(linked.Start());
+        linked.SetTimeoutScale(1.0);  // an answering unit is not given up on, however loaded the machine
         ASSERT_TRUE(LoadFactoryImage(0));  // delays in metres, Celsius, 20 degrees: as the unit
         slot = std::make_unique<PanelSlot>();
         linked.unit.ClearLog();
@@ -42,6 +47,7 @@ protected:
     FrmCtrl& W() { return slot->Window(); }
     DeviceRecord& Record() { return DeviceRecords[0]; }
     DeviceImage& Image() { return DeviceImages[0]; }
+    Frames Sent() { return LoggedRequests(linked.unit); }
 
     void SetDelayControls(int ch, int coarse, int fine)
     {
@@ -62,12 +68,20 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    std::vector<std::string> DelayTexts()
+    Texts DelayTexts()
     {
-        std::vector<std::string> texts;
+        Texts texts;
         for (int ch = 0; ch < 8; ++ch)
             texts.push_back(W().Text2[ch].Text());
         return texts;
+    }
+
+    // The unit answers nothing from its next request on; the program gives up after a twentieth
+    // of each time-out.
+    void GoSilent()
+    {
+        linked.SetTimeoutScale(LinkedUnit::TimeoutScale);
+        linked.GoSilent();
     }
 
     ScriptedServices services;
@@ -107,9 +121,8 @@ TEST_F(DelaySettersTest, SendDelayShowsStoresAndSendsTheDelay)
 
         const uint8_t high = static_cast<uint8_t>(c.coarse >> 8), low = static_cast<uint8_t>(c.coarse & 0xFF);
         const auto fine = static_cast<uint8_t>(c.fine);
-        EXPECT_EQ(LoggedRequests(linked.unit),
-                  std::vector<DeviceFrame>{RequestFrame(SetDelay, {uint8_t(c.ch), 0, 0, 0, 0, high, low, fine})})
-            << c.ch;
+        const auto ch = static_cast<uint8_t>(c.ch);
+        EXPECT_EQ(Sent(), Frames{RequestFrame(SetDelay, {ch, 0, 0, 0, 0, high, low, fine})}) << c.ch;
         EXPECT_EQ(W().Text2[c.ch].Text(), c.text) << c.ch;
         const int at = DelayIdx[c.ch];
         EXPECT_EQ(Image().ParamBlock[at], high);
@@ -155,7 +168,7 @@ TEST_F(DelaySettersTest, SuspendedOrOfflineTheDelayShowsAndCountsWithoutAFrame)
 TEST_F(DelaySettersTest, AFailedDelayKeepsTheBoxAndImageButNotTheSamples)
 {
     DelaySamples[ChannelUnitIndex(6, 0)] = 96;
-    linked.GoSilent();
+    GoSilent();
     SetDelayControls(6, 10, 24);
 
     SendDelay(6);
@@ -178,9 +191,9 @@ TEST_F(DelaySettersTest, DelayUnitReshowsAllEightDelaysAndCaptionsTheFrames)
     linked.unit.ClearLog();
 
     SetDelayUnit(0);
-    EXPECT_EQ(LoggedRequests(linked.unit), std::vector<DeviceFrame>{RequestFrame(WriteByte, {0, 18, 0, 0, 0})});
+    EXPECT_EQ(Sent(), Frames{RequestFrame(WriteByte, {0, 18, 0, 0, 0})});
     EXPECT_EQ(DelayTexts(),
-              (std::vector<std::string>{"0.9903", "0.9787", "10.3932", "99.0591", "445.6743", "3.1138", "0.0203",
+              (Texts{"0.9903", "0.9787", "10.3932", "99.0591", "445.6743", "3.1138", "0.0203",
                                         "1.9807"}));
     for (int k = 2; k <= 9; ++k)
         EXPECT_EQ(W().Frame3[k].Caption(), "Delay [ms]") << k;
@@ -190,9 +203,9 @@ TEST_F(DelaySettersTest, DelayUnitReshowsAllEightDelaysAndCaptionsTheFrames)
 
     linked.unit.ClearLog();
     SetDelayUnit(1);
-    EXPECT_EQ(LoggedRequests(linked.unit), std::vector<DeviceFrame>{RequestFrame(WriteByte, {0, 18, 0, 0, 1})});
+    EXPECT_EQ(Sent(), Frames{RequestFrame(WriteByte, {0, 18, 0, 0, 1})});
     EXPECT_EQ(DelayTexts(),
-              (std::vector<std::string>{"0.34", "0.336", "3.568", "34.007", "153", "1.069", "0.007", "0.68"}));
+              (Texts{"0.34", "0.336", "3.568", "34.007", "153", "1.069", "0.007", "0.68"}));
     for (int k = 2; k <= 9; ++k)
         EXPECT_EQ(W().Frame3[k].Caption(), "Delay [m]") << k;
     EXPECT_EQ(Record().DelayUnit, 1.0);
@@ -204,8 +217,8 @@ TEST_F(DelaySettersTest, AFailedDelayUnitKeepsTheNewUnitButTheOldDisplay)
 {
     SetDelayControls(2, 1, 0);
     SetDelayUnit(1);
-    const std::vector<std::string> before = DelayTexts();
-    linked.GoSilent();
+    const Texts before = DelayTexts();
+    GoSilent();
 
     SetDelayUnit(0);
 
@@ -232,9 +245,9 @@ TEST_F(DelaySettersTest, TemperatureChangesTheTimesShownButNoDelaySent)
     W().HScrollTemp.SetValue(50);  // 30 degrees C
     SendTemperature();
 
-    EXPECT_EQ(LoggedRequests(linked.unit), (std::vector<DeviceFrame>{RequestFrame(SetTemperature, {0, 0, 0, 0, 0, 0, 0, 50}),
-                                                                      RequestFrame(WriteByte, {0, 18, 0, 0, 0})}));
-    EXPECT_EQ(DelayTexts(), std::vector<std::string>(8, "0.9733"));
+    EXPECT_EQ(Sent(), (Frames{RequestFrame(SetTemperature, {0, 0, 0, 0, 0, 0, 0, 50}),
+                              RequestFrame(WriteByte, {0, 18, 0, 0, 0})}));
+    EXPECT_EQ(DelayTexts(), Texts(8, "0.9733"));
     EXPECT_EQ(W().LabelTemp.Caption(), "30");
     EXPECT_EQ(Record().Temperature, 50);
     EXPECT_EQ(Image().SysBlock[SysTemperature], 50);
@@ -260,7 +273,8 @@ TEST_F(DelaySettersTest, TemperatureCaptionFollowsTheUnitAtBothEnds)
         linked.unit.ClearLog();
         SendTemperature();
         EXPECT_EQ(W().LabelTemp.Caption(), c.caption) << c.code;
-        EXPECT_EQ(LoggedRequests(linked.unit).at(0), RequestFrame(SetTemperature, {0, 0, 0, 0, 0, 0, 0, uint8_t(c.code)}));
+        const uint8_t code = static_cast<uint8_t>(c.code);
+        EXPECT_EQ(Sent().at(0), RequestFrame(SetTemperature, {0, 0, 0, 0, 0, 0, 0, code}));
         EXPECT_EQ(linked.unit.ByteAt(SysTemperature), c.code);
     }
     EXPECT_EQ(std::string(TempFahrenheitText.front()), "-4.0 ");
@@ -272,13 +286,14 @@ TEST_F(DelaySettersTest, AFailedTemperatureKeepsTheNewTemperatureAndTheOldTimes)
     Record().DelayUnit = 0;
     SetDelayControls(0, 1, 0);
     SendDelay(0);
-    linked.GoSilent();
+    GoSilent();
     linked.unit.ClearLog();
 
     W().HScrollTemp.SetValue(70);
     SendTemperature();
 
-    EXPECT_EQ(linked.unit.LoggedCommands(), std::vector<uint8_t>{SetTemperature}) << "no delay unit after the failure";
+    EXPECT_EQ(linked.unit.LoggedCommands(), std::vector<uint8_t>{SetTemperature})
+        << "no delay unit after the failure";
     EXPECT_EQ(W().LabelTemp.Caption(), "50");
     EXPECT_EQ(Record().Temperature, 70);
     EXPECT_EQ(Image().SysBlock[SysTemperature], 70);
@@ -292,7 +307,7 @@ TEST_F(DelaySettersTest, TemperatureUnitRecaptionsAndTellsTheUnit)
     Record().Temperature = 58;
 
     SetTemperatureUnit(1);
-    EXPECT_EQ(LoggedRequests(linked.unit), std::vector<DeviceFrame>{RequestFrame(WriteByte, {0, 57, 0, 0, 1})});
+    EXPECT_EQ(Sent(), Frames{RequestFrame(WriteByte, {0, 57, 0, 0, 1})});
     EXPECT_EQ(W().LabelTemp.Caption(), "100.4");
     EXPECT_EQ(Record().TempUnit, 1);
     EXPECT_EQ(Image().SysBlock[SysTempUnit], 1);
@@ -300,7 +315,7 @@ TEST_F(DelaySettersTest, TemperatureUnitRecaptionsAndTellsTheUnit)
 
     linked.unit.ClearLog();
     SetTemperatureUnit(0);
-    EXPECT_EQ(LoggedRequests(linked.unit), std::vector<DeviceFrame>{RequestFrame(WriteByte, {0, 57, 0, 0, 0})});
+    EXPECT_EQ(Sent(), Frames{RequestFrame(WriteByte, {0, 57, 0, 0, 0})});
     EXPECT_EQ(W().LabelTemp.Caption(), "38");
     EXPECT_TRUE(UnitAgreesWithImage());
 }
@@ -308,7 +323,7 @@ TEST_F(DelaySettersTest, TemperatureUnitRecaptionsAndTellsTheUnit)
 TEST_F(DelaySettersTest, AFailedTemperatureUnitStillShowsTheNewUnit)
 {
     Record().Temperature = 40;
-    linked.GoSilent();
+    GoSilent();
     SetTemperatureUnit(1);
     EXPECT_EQ(W().LabelTemp.Caption(), "68.0 ");
     EXPECT_EQ(Record().TempUnit, 1);

@@ -35,6 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(linked.Start());
+        linked.SetTimeoutScale(1.0);  // an answering unit is not given up on, however loaded the machine
         ASSERT_TRUE(LoadFactoryImage(0));
         slot = std::make_unique<PanelSlot>();
         linked.unit.ClearLog();
@@ -63,6 +64,14 @@ protected:
     {
         return SameBytes(linked.unit.WorkingBlock(),
                          std::span<const uint8_t>(DeviceImages[0].ParamBlock.data(), WorkingBlockSize));
+    }
+
+    // The unit answers nothing from its next request on; the program gives up after a twentieth
+    // of each time-out.
+    void GoSilent()
+    {
+        linked.SetTimeoutScale(LinkedUnit::TimeoutScale);
+        linked.GoSilent();
     }
 
     ScriptedServices services;
@@ -107,7 +116,7 @@ TEST_F(FeedbackSettersTest, FbkOnLocksTheSettingsAndAfsTestFollowsBothInputs)
 
 TEST_F(FeedbackSettersTest, AFailedFbkOnKeepsTheByteAndEnablingButNotAfsTest)
 {
-    linked.GoSilent();
+    GoSilent();
     W().Check11[0].SetValue(1);
     SendFeedbackOn(0);
     EXPECT_EQ(Afs(0)[0], 1);
@@ -171,7 +180,7 @@ TEST_F(FeedbackSettersTest, LiveLiftGreysTheLiftAfterTextButKeepsTheListUsable)
     SendLiveLiftOn(0);
     EXPECT_EQ(W().Combo7[0].ForeColor(), vbWindowText);
 
-    linked.GoSilent();
+    GoSilent();
     W().Check17[0].SetValue(0);
     SendLiveLiftOn(0);
     EXPECT_EQ(W().Combo7[0].ForeColor(), vbApplicationWorkspace) << "a failed request keeps the colour";
@@ -196,7 +205,7 @@ TEST_F(FeedbackSettersTest, ClearsSendTheirKindAndReturnTheResult)
                               RequestFrame(ClearNotches, {1, 0})}));
     EXPECT_TRUE(UnitAgreesWithImage()) << "a clear stores nothing";
 
-    linked.GoSilent();
+    GoSilent();
     EXPECT_NE(ClearAllNotches(0), 0);
     EXPECT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(ClearAllNotches(0), 0) << "offline now: nothing is sent";
@@ -228,6 +237,7 @@ TEST_F(FeedbackSettersTest, AddedNotchesAreResetFromTheOldCountPlusOne)
 TEST_F(FeedbackSettersTest, NotchResetsStopAtTheFirstFailure)
 {
     Afs(0)[1] = 0;
+    linked.SetTimeoutScale(LinkedUnit::TimeoutScale);
     linked.unit.AddFault(SilentFrom(linked.unit.RequestCount() + 2));  // the second reset gets no answer
     ResetAddedNotches(0, 6);
     EXPECT_EQ(linked.unit.LoggedCommands(), (std::vector<uint8_t>{ResetNotch, ResetNotch}));
