@@ -192,6 +192,22 @@ TEST_F(AfsSensitivityWindowTest, OfflineOkStoresTheLevelsAndCloses)
     EXPECT_EQ(Stored(), (Levels{8, 2, 2, 2}));
 }
 
+TEST_F(AfsSensitivityWindowTest, TheLevelsAreThoseOfTheCurrentSlotsUnit)
+{
+    SlotTable[0].Device = 6;
+    DeviceRecords[6].AfsSensitivity = {7, 6, 5, 4};
+    Stored() = {1, 1, 1, 1};
+    const bool closed = Run([this](FrmEditAfsThr& w) {
+        EXPECT_EQ(Shown(w), (std::vector<std::string>{"8", "7", "6", "5"}));
+        services.answers.push_back(vbYes);
+        w.Command1[0].UserClick();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(LoggedRequests(linked.unit),
+              std::vector<DeviceFrame>{RequestFrame(SetAfsSensitivity, {0, 0, 0, 0, 7, 6, 5, 4}, 6)});
+    EXPECT_EQ(Stored(), (Levels{1, 1, 1, 1}));
+}
+
 TEST_F(AfsSensitivityWindowTest, LevelsOutsideTheListShowAsTheNearestAndNeverGoOutOfRange)
 {
     Stored() = {12, -3, 9.6, 255};

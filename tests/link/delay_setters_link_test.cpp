@@ -331,6 +331,28 @@ TEST_F(DelaySettersTest, AFailedTemperatureUnitStillShowsTheNewUnit)
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
+TEST_F(DelaySettersTest, TheUnitOfTheCurrentSlotIsTheOneEdited)
+{
+    ASSERT_TRUE(LoadFactoryImage(4));
+    SlotTable[0].Device = 4;
+    const DeviceImage unitZero = Image();
+    SetDelayControls(2, 3, 7);
+
+    SendDelay(2);
+    SetDelayUnit(0);
+
+    EXPECT_EQ(Sent(), (Frames{RequestFrame(SetDelay, {2, 0, 0, 0, 0, 0, 3, 7}, 4),
+                              RequestFrame(WriteByte, {0, 18, 0, 0, 0}, 4)}));
+    EXPECT_EQ(DeviceImages[4].ParamBlock[DelayIdx[2] + 1], 3);
+    EXPECT_EQ(DeviceImages[4].SysBlock[SysDelayUnit], 0);
+    EXPECT_EQ(DeviceRecords[4].DelayUnit, 0.0);
+    EXPECT_EQ(DelaySamples[ChannelUnitIndex(2, 4)], 151);
+    EXPECT_EQ(W().Text2[2].Text(), "3.1138");
+    EXPECT_TRUE(SameImage(Image(), unitZero));
+    EXPECT_EQ(Record().DelayUnit, 1.0);
+    EXPECT_EQ(DelaySamples[ChannelUnitIndex(2, 0)], 0);
+}
+
 TEST_F(DelaySettersTest, AChannelOrChoiceOutOfRangeDoesNothing)
 {
     const DeviceImage before = Image();
