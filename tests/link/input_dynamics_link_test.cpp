@@ -140,20 +140,50 @@ TEST_F(InputDynamicsTest, CompressorBypassSendsTheBlockAndRedrawsTheCurve)
 
 TEST_F(InputDynamicsTest, AFailedCompressorRequestKeepsBoxAndImageButNotKnobOrCurve)
 {
-    const double knobBefore = w->Image9[InA].Top();
-    w->Text402[InA].SetText(Witness);
-    w->Slider403[InA].SetValue(0);
+    struct Case {
+        const char* name;
+        void (*setter)(int16_t);
+        const KnobFamily* knob;
+        int slider;
+        const char* text;
+        int imageAt;
+        int code;
+    };
+    const Case cases[] = {
+        {"gain", SendCompressorGain, &CompGainKnob, 0, "20", CompGainIdx[InA], 40},
+        {"threshold", SendCompressorThreshold, &CompThresholdKnob, 199, "-23.8", CompIdx[InA] + CompThresholdPos, 1},
+        {"knee", SendCompressorKnee, &CompKneeKnob, 0, "100", CompIdx[InA] + CompKneePos, 100},
+        {"attack", SendCompressorAttack, &CompAttackKnob, 0, "5", CompIdx[InA] + CompAttackPos, 39},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        linked.AnswerAgain();
+        linked.ClearLog();
+        const double knobBefore = c.knob->knob(*w, InA).Top();
+        TextBox& witness = c.knob == &CompKneeKnob ? w->Text400[InA] : w->Text402[InA];
+        witness.SetText(Witness);
+        c.knob->slider(*w, InA).SetValue(c.slider);
+        linked.GoSilent();
+
+        c.setter(InA);
+
+        EXPECT_EQ(c.knob->box(*w, InA).Text(), c.text);
+        EXPECT_EQ(block[c.imageAt], c.code);
+        EXPECT_EQ(c.knob->knob(*w, InA).Top(), knobBefore);
+        EXPECT_EQ(witness.Text(), Witness);
+        EXPECT_EQ(Sent().size(), 1u);
+        EXPECT_EQ(Offline, True);
+    }
+    EXPECT_EQ(services.messages.size(), std::size(cases)) << "the link reports each failure once";
+
+    // The bypass: stored, but the curve is not redrawn.
+    linked.AnswerAgain();
+    w->Text402[InB].SetText(Witness);
+    Quietly([&] { w->Check9[InB].SetValue(1); });
     linked.GoSilent();
-
-    SendCompressorAttack(InA);
-
-    EXPECT_EQ(w->Text403[InA].Text(), "5");
-    EXPECT_EQ(block[CompIdx[InA] + CompAttackPos], 39);
-    EXPECT_EQ(w->Image9[InA].Top(), knobBefore);
-    EXPECT_EQ(w->Text402[InA].Text(), Witness);
-    EXPECT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(services.messages.size(), 1u) << "the link reports the failure once";
-    EXPECT_EQ(Offline, True);
+    SendCompressorBypass(InB);
+    EXPECT_EQ(block[CompIdx[InB] + CompBypassPos], 1);
+    EXPECT_EQ(w->Text402[InB].Text(), Witness);
 
     // Offline from now on: nothing goes out, the setter counts that as success.
     linked.ClearLog();
