@@ -55,7 +55,7 @@ protected:
         linked.ClearLog();
     }
 
-    std::vector<DeviceFrame> Sent() const { return linked.Sent(); }
+    std::vector<DeviceFrame> Sent() { return linked.Sent(); }
 
     ScriptedServices services;
     LinkedPanel linked;

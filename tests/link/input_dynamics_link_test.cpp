@@ -46,7 +46,7 @@ protected:
         });
     }
 
-    std::vector<DeviceFrame> Sent() const { return linked.Sent(); }
+    std::vector<DeviceFrame> Sent() { return linked.Sent(); }
 
     ScriptedServices services;
     LinkedPanel linked;

@@ -1,6 +1,6 @@
 // A loaded control window (slot 0, unit 0, the factory setting) talking to a simulated unit over a
 // pseudo-terminal whose working block is the window's image: the program online and reporting
-// link errors. Answered requests are given their whole time-out, so a busy machine cannot turn
+// link errors. Answered requests are given ten times their time-out, so a busy machine cannot turn
 // them into failures; only a unit told to go silent is waited for briefly.
 //
 //   ScriptedServices services;      // before the panel: the window's load may show boxes
@@ -39,10 +39,12 @@ public:
     SimUnit& Unit() { return linked_.unit; }
 
     // The requests the unit has seen since the last ClearLog, in order.
-    std::vector<DeviceFrame> Sent() const;
-    void ClearLog() { linked_.unit.ClearLog(); }
+    std::vector<DeviceFrame> Sent();
+    void ClearLog();
 
-    // The unit stops answering; a request then fails after a twentieth of its time-out.
+    // The unit stops answering; a request then fails after a twentieth of its time-out. A request
+    // the program has given up on may still be on the line: Sent, ClearLog and AnswerAgain first
+    // wait for it (and so end the silence).
     void GoSilent();
     // The unit answers again and the program is back online.
     void AnswerAgain();
@@ -51,7 +53,10 @@ public:
     ::testing::AssertionResult UnitAgreesWithImage() const;
 
 private:
+    void Settle();
+
     SharedStateReset reset_;
+    bool silent_ = false;
     LinkedUnit linked_;
     std::unique_ptr<FrmCtrl> window_;
 };
