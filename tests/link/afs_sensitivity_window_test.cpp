@@ -6,9 +6,7 @@
 #include "panel/qt/FrmCtrl.h"
 #include "sim/sim_state.h"
 #include "support/qt/link_frames.h"
-#include "support/qt/linked_unit.h"
-#include "support/qt/offline_panel.h"
-#include "support/qt/panel_slot.h"
+#include "support/qt/linked_panel.h"
 #include "support/qt/scripted_services.h"
 
 #include <gtest/gtest.h>
@@ -30,20 +28,14 @@ using Levels = std::array<double, 4>;
 
 class AfsSensitivityWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(linked.Start());
-        linked.SetTimeoutScale(1.0);  // an answering unit is not given up on, however loaded the machine
-        slot = std::make_unique<PanelSlot>();
-    }
-    void TearDown() override { slot.reset(); }
+    void SetUp() override { ASSERT_TRUE(linked.Start()); }
 
     // Opens the window with `script` as its modal loop; whether it closed.
     bool Run(const std::function<void(FrmEditAfsThr&)>& script)
     {
         bool closed = false;
         ScriptNextWindow<FrmEditAfsThr>(services, script, &closed);
-        FrmEditAfsThr window(&slot->Window());
+        FrmEditAfsThr window(&linked.Window());
         ShowModal(window);
         return closed;
     }
@@ -60,30 +52,20 @@ protected:
     {
         std::array<uint8_t, 4> levels{};
         for (int i = 0; i < 4; ++i)
-            levels[i] = linked.unit.ByteAt(SimSysSensitivity + i);
+            levels[i] = linked.Unit().ByteAt(SimSysSensitivity + i);
         return levels;
     }
 
     Levels& Stored() { return DeviceRecords[0].AfsSensitivity; }
 
-    // The unit answers nothing from its next request on; the program gives up after a twentieth
-    // of each time-out.
-    void GoSilent()
-    {
-        linked.SetTimeoutScale(LinkedUnit::TimeoutScale);
-        linked.GoSilent();
-    }
-
     ScriptedServices services;
-    SharedStateReset reset;
-    LinkedUnit linked;
-    std::unique_ptr<PanelSlot> slot;
+    LinkedPanel linked;
 };
 
 TEST_F(AfsSensitivityWindowTest, ShowsTheStoredLevelsPlusOne)
 {
     Stored() = {4, 0, 9, 2};
-    FrmEditAfsThr w(&slot->Window());
+    FrmEditAfsThr w(&linked.Window());
     EXPECT_EQ(w.windowTitle(), "Sensitivity Type");
     EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "a fixed dialog";
@@ -114,7 +96,7 @@ TEST_F(AfsSensitivityWindowTest, YesStoresSendsAndCloses)
     EXPECT_EQ(services.messages[0].text, QuestionText);
     EXPECT_EQ(services.messages[0].title, QuestionTitle);
     EXPECT_EQ(services.messages[0].buttons, vbYesNo);
-    EXPECT_EQ(LoggedRequests(linked.unit),
+    EXPECT_EQ(linked.Sent(),
               std::vector<DeviceFrame>{RequestFrame(SetAfsSensitivity, {0, 0, 0, 0, 0, 0, 9, 9})});
     EXPECT_EQ(Stored(), (Levels{0, 0, 9, 9}));
     EXPECT_EQ(UnitLevels(), (std::array<uint8_t, 4>{0, 0, 9, 9}));
@@ -131,7 +113,7 @@ TEST_F(AfsSensitivityWindowTest, NoKeepsTheWindowOpenAsTheUserLeftIt)
     });
     EXPECT_FALSE(closed);
     EXPECT_EQ(services.messages.size(), 1u);
-    EXPECT_TRUE(linked.unit.Log().empty());
+    EXPECT_TRUE(linked.Sent().empty());
     EXPECT_EQ(Stored(), (Levels{1, 1, 1, 1}));
 }
 
@@ -145,16 +127,16 @@ TEST_F(AfsSensitivityWindowTest, CancelStoresAndSendsNothingAndReopeningShowsThe
     });
     EXPECT_TRUE(closed);
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_TRUE(linked.unit.Log().empty());
+    EXPECT_TRUE(linked.Sent().empty());
     EXPECT_EQ(Stored(), (Levels{3, 5, 7, 8}));
-    FrmEditAfsThr again(&slot->Window());
+    FrmEditAfsThr again(&linked.Window());
     EXPECT_EQ(Shown(again), (std::vector<std::string>{"4", "6", "8", "9"}));
 }
 
 TEST_F(AfsSensitivityWindowTest, AFailedRequestKeepsTheLevelsAndTheWindowUntilOkSucceeds)
 {
     Stored() = {0, 0, 0, 0};
-    GoSilent();
+    linked.GoSilent();
     bool openAfterFailure = false;
     const bool closed = Run([&](FrmEditAfsThr& w) {
         bool finished = false;
@@ -170,7 +152,9 @@ TEST_F(AfsSensitivityWindowTest, AFailedRequestKeepsTheLevelsAndTheWindowUntilOk
     });
     EXPECT_TRUE(openAfterFailure);
     EXPECT_TRUE(closed);
-    EXPECT_EQ(linked.unit.LoggedCommands(), std::vector<uint8_t>{SetAfsSensitivity});
+    const std::vector<DeviceFrame> sent = linked.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], RequestFrame(SetAfsSensitivity, {0, 0, 0, 0, 0, 0, 4, 0}));
     ASSERT_EQ(services.messages.size(), 3u);
     EXPECT_EQ(services.messages[0].text, QuestionText);
     EXPECT_EQ(services.messages[1].title, "Problema de comunicacion");
@@ -188,7 +172,7 @@ TEST_F(AfsSensitivityWindowTest, OfflineOkStoresTheLevelsAndCloses)
         w.Command1[0].UserClick();
     });
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(linked.unit.Log().empty());
+    EXPECT_TRUE(linked.Sent().empty());
     EXPECT_EQ(Stored(), (Levels{8, 2, 2, 2}));
 }
 
@@ -203,7 +187,7 @@ TEST_F(AfsSensitivityWindowTest, TheLevelsAreThoseOfTheCurrentSlotsUnit)
         w.Command1[0].UserClick();
     });
     EXPECT_TRUE(closed);
-    EXPECT_EQ(LoggedRequests(linked.unit),
+    EXPECT_EQ(linked.Sent(),
               std::vector<DeviceFrame>{RequestFrame(SetAfsSensitivity, {0, 0, 0, 0, 7, 6, 5, 4}, 6)});
     EXPECT_EQ(Stored(), (Levels{1, 1, 1, 1}));
 }
@@ -219,7 +203,7 @@ TEST_F(AfsSensitivityWindowTest, LevelsOutsideTheListShowAsTheNearestAndNeverGoO
         w.Command1[0].UserClick();
     });
     EXPECT_TRUE(closed);
-    EXPECT_EQ(LoggedRequests(linked.unit),
+    EXPECT_EQ(linked.Sent(),
               std::vector<DeviceFrame>{RequestFrame(SetAfsSensitivity, {0, 0, 0, 0, 9, 0, 9, 9})});
     EXPECT_EQ(Stored(), (Levels{9, 0, 9, 9}));
 }

@@ -10,9 +10,7 @@
 #include "link/unit_state.h"
 #include "panel/qt/FrmCtrl.h"
 #include "support/qt/link_frames.h"
-#include "support/qt/linked_unit.h"
-#include "support/qt/offline_panel.h"
-#include "support/qt/panel_slot.h"
+#include "support/qt/linked_panel.h"
 #include "support/qt/scripted_services.h"
 
 #include <gtest/gtest.h>
@@ -34,20 +32,13 @@ constexpr const char* LinkLostText = " El sistema terminara la comunicacion con 
 
 class DelaySettersTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(linked.Start());
-        linked.SetTimeoutScale(1.0);  // an answering unit is not given up on, however loaded the machine
-        ASSERT_TRUE(LoadFactoryImage(0));  // delays in metres, Celsius, 20 degrees: as the unit
-        slot = std::make_unique<PanelSlot>();
-        linked.unit.ClearLog();
-    }
-    void TearDown() override { slot.reset(); }
+    // The loaded window on the factory setting: delays in metres, Celsius, 20 degrees, as the unit.
+    void SetUp() override { ASSERT_TRUE(linked.Start()); }
 
-    FrmCtrl& W() { return slot->Window(); }
+    FrmCtrl& W() { return linked.Window(); }
     DeviceRecord& Record() { return DeviceRecords[0]; }
     DeviceImage& Image() { return DeviceImages[0]; }
-    Frames Sent() { return LoggedRequests(linked.unit); }
+    Frames Sent() { return linked.Sent(); }
 
     void SetDelayControls(int ch, int coarse, int fine)
     {
@@ -58,12 +49,10 @@ protected:
     // The unit's working block and its system bytes 18, 57, 58 as the image holds them.
     ::testing::AssertionResult UnitAgreesWithImage()
     {
-        const auto block = linked.unit.WorkingBlock();
-        auto result = SameBytes(block, std::span<const uint8_t>(Image().ParamBlock.data(), WorkingBlockSize));
-        if (!result)
+        if (auto result = linked.UnitAgreesWithImage(); !result)
             return result;
         for (int address : {SysDelayUnit, SysTempUnit, SysTemperature})
-            if (linked.unit.ByteAt(address) != Image().SysBlock[address])
+            if (linked.Unit().ByteAt(address) != Image().SysBlock[address])
                 return ::testing::AssertionFailure() << "system byte " << address;
         return ::testing::AssertionSuccess();
     }
@@ -76,18 +65,8 @@ protected:
         return texts;
     }
 
-    // The unit answers nothing from its next request on; the program gives up after a twentieth
-    // of each time-out.
-    void GoSilent()
-    {
-        linked.SetTimeoutScale(LinkedUnit::TimeoutScale);
-        linked.GoSilent();
-    }
-
     ScriptedServices services;
-    SharedStateReset reset;
-    LinkedUnit linked;
-    std::unique_ptr<PanelSlot> slot;
+    LinkedPanel linked;
 };
 
 struct DelayCase {
@@ -115,7 +94,7 @@ TEST_F(DelaySettersTest, SendDelayShowsStoresAndSendsTheDelay)
         Record().Temperature = c.temperature;
         DecimalComma = c.comma ? 1 : 0;
         SetDelayControls(c.ch, c.coarse, c.fine);
-        linked.unit.ClearLog();
+        linked.ClearLog();
 
         SendDelay(c.ch);
 
@@ -156,7 +135,7 @@ TEST_F(DelaySettersTest, SuspendedOrOfflineTheDelayShowsAndCountsWithoutAFrame)
         SetDelayControls(4, 20, 5);
         SendDelay(4);
         *flag = False;
-        EXPECT_TRUE(linked.unit.Log().empty());
+        EXPECT_TRUE(linked.Sent().empty());
         EXPECT_EQ(W().Text2[4].Text(), "6.835");
         EXPECT_EQ(DelaySamples[ChannelUnitIndex(4, 0)], 965);
         EXPECT_EQ(Image().ParamBlock[DelayIdx[4] + 1], 20);
@@ -168,7 +147,7 @@ TEST_F(DelaySettersTest, SuspendedOrOfflineTheDelayShowsAndCountsWithoutAFrame)
 TEST_F(DelaySettersTest, AFailedDelayKeepsTheBoxAndImageButNotTheSamples)
 {
     DelaySamples[ChannelUnitIndex(6, 0)] = 96;
-    GoSilent();
+    linked.GoSilent();
     SetDelayControls(6, 10, 24);
 
     SendDelay(6);
@@ -188,7 +167,7 @@ TEST_F(DelaySettersTest, DelayUnitReshowsAllEightDelaysAndCaptionsTheFrames)
     const int fine[8] = {0, 48, 24, 1, 0, 7, 1, 0};
     for (int ch = 0; ch < 8; ++ch)
         SetDelayControls(ch, coarse[ch], fine[ch]);
-    linked.unit.ClearLog();
+    linked.ClearLog();
 
     SetDelayUnit(0);
     EXPECT_EQ(Sent(), Frames{RequestFrame(WriteByte, {0, 18, 0, 0, 0})});
@@ -199,9 +178,9 @@ TEST_F(DelaySettersTest, DelayUnitReshowsAllEightDelaysAndCaptionsTheFrames)
         EXPECT_EQ(W().Frame3[k].Caption(), "Delay [ms]") << k;
     EXPECT_EQ(Record().DelayUnit, 0.0);
     EXPECT_EQ(Image().SysBlock[SysDelayUnit], 0);
-    EXPECT_EQ(linked.unit.ByteAt(SysDelayUnit), 0);
+    EXPECT_EQ(linked.Unit().ByteAt(SysDelayUnit), 0);
 
-    linked.unit.ClearLog();
+    linked.ClearLog();
     SetDelayUnit(1);
     EXPECT_EQ(Sent(), Frames{RequestFrame(WriteByte, {0, 18, 0, 0, 1})});
     EXPECT_EQ(DelayTexts(),
@@ -218,7 +197,7 @@ TEST_F(DelaySettersTest, AFailedDelayUnitKeepsTheNewUnitButTheOldDisplay)
     SetDelayControls(2, 1, 0);
     SetDelayUnit(1);
     const Texts before = DelayTexts();
-    GoSilent();
+    linked.GoSilent();
 
     SetDelayUnit(0);
 
@@ -239,8 +218,8 @@ TEST_F(DelaySettersTest, TemperatureChangesTheTimesShownButNoDelaySent)
         SendDelay(ch);
     }
     EXPECT_EQ(W().Text2[5].Text(), "0.9903");
-    const auto delaysBefore = linked.unit.WorkingBlock();
-    linked.unit.ClearLog();
+    const auto delaysBefore = linked.Unit().WorkingBlock();
+    linked.ClearLog();
 
     W().HScrollTemp.SetValue(50);  // 30 degrees C
     SendTemperature();
@@ -251,7 +230,7 @@ TEST_F(DelaySettersTest, TemperatureChangesTheTimesShownButNoDelaySent)
     EXPECT_EQ(W().LabelTemp.Caption(), "30");
     EXPECT_EQ(Record().Temperature, 50);
     EXPECT_EQ(Image().SysBlock[SysTemperature], 50);
-    EXPECT_EQ(linked.unit.WorkingBlock(), delaysBefore);
+    EXPECT_EQ(linked.Unit().WorkingBlock(), delaysBefore);
     EXPECT_EQ(Image().SysBlock[SysDelayUnit], 0);
     EXPECT_TRUE(UnitAgreesWithImage());
 }
@@ -270,12 +249,12 @@ TEST_F(DelaySettersTest, TemperatureCaptionFollowsTheUnitAtBothEnds)
     for (const TemperatureCase& c : cases) {
         Record().TempUnit = c.tempUnit;
         W().HScrollTemp.SetValue(c.code);
-        linked.unit.ClearLog();
+        linked.ClearLog();
         SendTemperature();
         EXPECT_EQ(W().LabelTemp.Caption(), c.caption) << c.code;
         const uint8_t code = static_cast<uint8_t>(c.code);
         EXPECT_EQ(Sent().at(0), RequestFrame(SetTemperature, {0, 0, 0, 0, 0, 0, 0, code}));
-        EXPECT_EQ(linked.unit.ByteAt(SysTemperature), c.code);
+        EXPECT_EQ(linked.Unit().ByteAt(SysTemperature), c.code);
     }
     EXPECT_EQ(std::string(TempFahrenheitText.front()), "-4.0 ");
     EXPECT_EQ(std::string(TempFahrenheitText.back()), "122.0");
@@ -286,14 +265,15 @@ TEST_F(DelaySettersTest, AFailedTemperatureKeepsTheNewTemperatureAndTheOldTimes)
     Record().DelayUnit = 0;
     SetDelayControls(0, 1, 0);
     SendDelay(0);
-    GoSilent();
-    linked.unit.ClearLog();
+    linked.ClearLog();
+    linked.GoSilent();
 
     W().HScrollTemp.SetValue(70);
     SendTemperature();
 
-    EXPECT_EQ(linked.unit.LoggedCommands(), std::vector<uint8_t>{SetTemperature})
-        << "no delay unit after the failure";
+    const Frames sent = linked.Sent();
+    ASSERT_EQ(sent.size(), 1u) << "no delay unit after the failure";
+    EXPECT_EQ(sent[0], RequestFrame(SetTemperature, {0, 0, 0, 0, 0, 0, 0, 70}));
     EXPECT_EQ(W().LabelTemp.Caption(), "50");
     EXPECT_EQ(Record().Temperature, 70);
     EXPECT_EQ(Image().SysBlock[SysTemperature], 70);
@@ -311,9 +291,9 @@ TEST_F(DelaySettersTest, TemperatureUnitRecaptionsAndTellsTheUnit)
     EXPECT_EQ(W().LabelTemp.Caption(), "100.4");
     EXPECT_EQ(Record().TempUnit, 1);
     EXPECT_EQ(Image().SysBlock[SysTempUnit], 1);
-    EXPECT_EQ(linked.unit.ByteAt(SysTempUnit), 1);
+    EXPECT_EQ(linked.Unit().ByteAt(SysTempUnit), 1);
 
-    linked.unit.ClearLog();
+    linked.ClearLog();
     SetTemperatureUnit(0);
     EXPECT_EQ(Sent(), Frames{RequestFrame(WriteByte, {0, 57, 0, 0, 0})});
     EXPECT_EQ(W().LabelTemp.Caption(), "38");
@@ -323,7 +303,7 @@ TEST_F(DelaySettersTest, TemperatureUnitRecaptionsAndTellsTheUnit)
 TEST_F(DelaySettersTest, AFailedTemperatureUnitStillShowsTheNewUnit)
 {
     Record().Temperature = 40;
-    GoSilent();
+    linked.GoSilent();
     SetTemperatureUnit(1);
     EXPECT_EQ(W().LabelTemp.Caption(), "68.0 ");
     EXPECT_EQ(Record().TempUnit, 1);
@@ -361,7 +341,7 @@ TEST_F(DelaySettersTest, AChannelOrChoiceOutOfRangeDoesNothing)
     SetDelayUnit(256);
     SetDelayUnit(-1);
     SetTemperatureUnit(300);
-    EXPECT_TRUE(linked.unit.Log().empty());
+    EXPECT_TRUE(linked.Sent().empty());
     EXPECT_TRUE(SameImage(Image(), before));
     EXPECT_EQ(Record().DelayUnit, 1.0);
 }

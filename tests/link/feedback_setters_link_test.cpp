@@ -6,12 +6,9 @@
 #include "app/factory.h"
 #include "app/image.h"
 #include "app/state.h"
-#include "link/unit_state.h"
 #include "panel/qt/FrmCtrl.h"
 #include "support/qt/link_frames.h"
-#include "support/qt/linked_unit.h"
-#include "support/qt/offline_panel.h"
-#include "support/qt/panel_slot.h"
+#include "support/qt/linked_panel.h"
 #include "support/qt/scripted_services.h"
 #include "ui/color.h"
 
@@ -32,19 +29,11 @@ using Frames = std::vector<DeviceFrame>;
 
 class FeedbackSettersTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(linked.Start());
-        linked.SetTimeoutScale(1.0);  // an answering unit is not given up on, however loaded the machine
-        ASSERT_TRUE(LoadFactoryImage(0));
-        slot = std::make_unique<PanelSlot>();
-        linked.unit.ClearLog();
-    }
-    void TearDown() override { slot.reset(); }
+    void SetUp() override { ASSERT_TRUE(linked.Start()); }
 
-    FrmCtrl& W() { return slot->Window(); }
+    FrmCtrl& W() { return linked.Window(); }
     uint8_t* Afs(int in) { return &DeviceImages[0].ParamBlock[AfsIdx[in]]; }
-    Frames Sent() { return LoggedRequests(linked.unit); }
+    Frames Sent() { return linked.Sent(); }
 
     // The seven controls that "Fbk ON" disables, in its order.
     std::vector<Control*> SettingControls(int in)
@@ -60,24 +49,8 @@ protected:
         return enabled;
     }
 
-    ::testing::AssertionResult UnitAgreesWithImage()
-    {
-        return SameBytes(linked.unit.WorkingBlock(),
-                         std::span<const uint8_t>(DeviceImages[0].ParamBlock.data(), WorkingBlockSize));
-    }
-
-    // The unit answers nothing from its next request on; the program gives up after a twentieth
-    // of each time-out.
-    void GoSilent()
-    {
-        linked.SetTimeoutScale(LinkedUnit::TimeoutScale);
-        linked.GoSilent();
-    }
-
     ScriptedServices services;
-    SharedStateReset reset;
-    LinkedUnit linked;
-    std::unique_ptr<PanelSlot> slot;
+    LinkedPanel linked;
 };
 
 TEST_F(FeedbackSettersTest, FbkOnLocksTheSettingsAndAfsTestFollowsBothInputs)
@@ -91,7 +64,7 @@ TEST_F(FeedbackSettersTest, FbkOnLocksTheSettingsAndAfsTestFollowsBothInputs)
     EXPECT_EQ(EnabledSettings(0), 7) << "In A keeps its controls";
     EXPECT_FALSE(W().Command8.Enabled());
 
-    linked.unit.ClearLog();
+    linked.ClearLog();
     W().Check11[1].SetValue(0);
     SendFeedbackOn(1);
     EXPECT_EQ(Sent(), Frames{RequestFrame(FeedbackOn, {1, 0, 0, 0, 0, 0, 0, 0})});
@@ -110,13 +83,13 @@ TEST_F(FeedbackSettersTest, FbkOnLocksTheSettingsAndAfsTestFollowsBothInputs)
     EXPECT_FALSE(W().Command8.Enabled());
     EXPECT_EQ(EnabledSettings(0), 0);
     EXPECT_EQ(EnabledSettings(1), 7);
-    EXPECT_TRUE(UnitAgreesWithImage());
+    EXPECT_TRUE(linked.UnitAgreesWithImage());
     EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(FeedbackSettersTest, AFailedFbkOnKeepsTheByteAndEnablingButNotAfsTest)
 {
-    GoSilent();
+    linked.GoSilent();
     W().Check11[0].SetValue(1);
     SendFeedbackOn(0);
     EXPECT_EQ(Afs(0)[0], 1);
@@ -159,14 +132,14 @@ TEST_F(FeedbackSettersTest, EverySettingSendsTheInputsFourStoredBytes)
          RequestFrame(FeedbackSettings, {1, 0, 0, 0, b1, 3, 0, 6})},
     };
     for (const SettingsCase& c : cases) {
-        linked.unit.ClearLog();
+        linked.ClearLog();
         c.edit(W());
         c.setter(c.in);
         EXPECT_EQ(Sent(), Frames{c.frame}) << c.name;
         for (int pos = 1; pos <= 4; ++pos)
             EXPECT_EQ(Afs(c.in)[pos], c.frame[FrameParams + 3 + pos]) << c.name << " byte " << pos;
     }
-    EXPECT_TRUE(UnitAgreesWithImage());
+    EXPECT_TRUE(linked.UnitAgreesWithImage());
 }
 
 TEST_F(FeedbackSettersTest, LiveLiftGreysTheLiftAfterTextButKeepsTheListUsable)
@@ -180,7 +153,7 @@ TEST_F(FeedbackSettersTest, LiveLiftGreysTheLiftAfterTextButKeepsTheListUsable)
     SendLiveLiftOn(0);
     EXPECT_EQ(W().Combo7[0].ForeColor(), vbWindowText);
 
-    GoSilent();
+    linked.GoSilent();
     W().Check17[0].SetValue(0);
     SendLiveLiftOn(0);
     EXPECT_EQ(W().Combo7[0].ForeColor(), vbApplicationWorkspace) << "a failed request keeps the colour";
@@ -192,7 +165,7 @@ TEST_F(FeedbackSettersTest, AListWithoutAnEntryStoresAndSendsNothing)
     const uint8_t stored = Afs(0)[1];
     W().Combo8[0].SetListIndex(-1);
     SendFixedNotchCount(0);
-    EXPECT_TRUE(linked.unit.Log().empty());
+    EXPECT_TRUE(linked.Sent().empty());
     EXPECT_EQ(Afs(0)[1], stored);
 }
 
@@ -203,9 +176,9 @@ TEST_F(FeedbackSettersTest, ClearsSendTheirKindAndReturnTheResult)
     EXPECT_EQ(ClearLiveNotches(1), 0);
     EXPECT_EQ(Sent(), (Frames{RequestFrame(ClearNotches, {0, 0}), RequestFrame(ClearNotches, {1, 1}),
                               RequestFrame(ClearNotches, {1, 0})}));
-    EXPECT_TRUE(UnitAgreesWithImage()) << "a clear stores nothing";
+    EXPECT_TRUE(linked.UnitAgreesWithImage()) << "a clear stores nothing";
 
-    GoSilent();
+    linked.GoSilent();
     EXPECT_NE(ClearAllNotches(0), 0);
     EXPECT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(ClearAllNotches(0), 0) << "offline now: nothing is sent";
@@ -220,7 +193,7 @@ TEST_F(FeedbackSettersTest, AddedNotchesAreResetFromTheOldCountPlusOne)
     } cases[] = {{2, 5, {3, 4, 5}}, {0, 1, {1}}, {10, 11, {11}}, {5, 5, {}}, {7, 5, {}}, {0, 0, {}}};
     for (const auto& c : cases) {
         Afs(0)[1] = c.stored;
-        linked.unit.ClearLog();
+        linked.ClearLog();
         ResetAddedNotches(0, c.newCount);
         Frames expected;
         for (uint8_t notch : c.notches)
@@ -229,18 +202,17 @@ TEST_F(FeedbackSettersTest, AddedNotchesAreResetFromTheOldCountPlusOne)
         EXPECT_EQ(Afs(0)[1], c.stored) << "the count is its callers' to store";
     }
     Afs(1)[1] = 9;
-    linked.unit.ClearLog();
+    linked.ClearLog();
     ResetAddedNotches(1, 11);
     EXPECT_EQ(Sent(), (Frames{RequestFrame(ResetNotch, {1, 10}), RequestFrame(ResetNotch, {1, 11})}));
 }
 
 TEST_F(FeedbackSettersTest, NotchResetsStopAtTheFirstFailure)
 {
-    Afs(0)[1] = 0;
-    linked.SetTimeoutScale(LinkedUnit::TimeoutScale);
-    linked.unit.AddFault(SilentFrom(linked.unit.RequestCount() + 2));  // the second reset gets no answer
+    Afs(0)[1] = 2;
+    linked.GoSilent();
     ResetAddedNotches(0, 6);
-    EXPECT_EQ(linked.unit.LoggedCommands(), (std::vector<uint8_t>{ResetNotch, ResetNotch}));
+    EXPECT_EQ(Sent(), Frames{RequestFrame(ResetNotch, {0, 3})}) << "nothing after the failed notch";
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
@@ -257,7 +229,7 @@ TEST_F(FeedbackSettersTest, AnInputOutOfRangeDoesNothing)
         EXPECT_EQ(ClearAllNotches(in), 0);
         ResetAddedNotches(in, 11);
     }
-    EXPECT_TRUE(linked.unit.Log().empty());
+    EXPECT_TRUE(linked.Sent().empty());
     EXPECT_TRUE(SameImage(DeviceImages[0], before));
 }
 

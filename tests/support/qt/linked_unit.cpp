@@ -50,9 +50,4 @@ std::vector<SimFrame> LinkedUnit::Requests() const
     return requests;
 }
 
-void LinkedUnit::SetTimeoutScale(double scale)
-{
-    if (serial_) serial_->SetTimeoutScale(scale);
-}
-
 void LinkedUnit::GoSilent() { unit.AddFault(SilentFrom(unit.RequestCount() + 1)); }

@@ -34,10 +34,6 @@ public:
     bool Start();
     const std::string& Folder() const { return folder_; }
 
-    // Time-outs times `scale` from now on (1.0: the program's own, which a loaded machine never
-    // runs into while the unit answers; TimeoutScale until then).
-    void SetTimeoutScale(double scale);
-
     // Every request the unit has seen since the last ClearLog, in order.
     std::vector<SimFrame> Requests() const;
     // The unit goes silent from its next request on.
