@@ -1,0 +1,125 @@
+// What every setter does when the unit stops answering, and the unit's working block after a
+// series of edits through the setters.
+#include "setters/qt/channel_setters.h"
+#include "setters/qt/graphic_eq_setters.h"
+#include "setters/qt/peq_setters.h"
+
+#include "app/factory.h"
+#include "support/qt/link_frames.h"
+#include "support/qt/setter_bench.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One edit through one setter; `variant` picks a different value each time.
+struct SetterCase {
+    const char* name;
+    std::function<void(FrmCtrl&, int variant)> edit;
+    std::function<double(FrmCtrl&)> knob;  // the knob's Top, where the setter has one
+};
+
+const std::vector<SetterCase>& Cases()
+{
+    static const std::vector<SetterCase> cases = {
+        {"SendGraphicEqBand",
+         [](FrmCtrl& w, int v) { w.Slider3[30].SetValue(10 + v); SendGraphicEqBand(30); },
+         [](FrmCtrl& w) { return w.Image3[30].Top(); }},
+        {"SendEqBypass", [](FrmCtrl& w, int v) { w.Check14[3].SetValue(v % 2 == 0 ? 1 : 0); SendEqBypass(3); }, nullptr},
+        {"FlattenEq", [](FrmCtrl&, int) { FlattenEq(0); }, [](FrmCtrl& w) { return w.Image3[0].Top(); }},
+        {"SendPeqSection",
+         [](FrmCtrl& w, int v) {
+             w.Text4[5].SetText(std::to_string(700 + v));
+             w.Slider2[5].SetValue(5 + v);
+             SendPeqSection(5);
+         },
+         [](FrmCtrl& w) { return w.Image25[5].Top(); }},
+        {"SendRouting", [](FrmCtrl& w, int v) { w.Combo3[2].SetListIndex(1 + v % 2); SendRouting(2); }, nullptr},
+        {"SendChannelLevel",
+         [](FrmCtrl& w, int v) { w.Slider1[6].SetValue(30 + v); SendChannelLevel(6); },
+         [](FrmCtrl& w) { return w.Image19[6].Top(); }},
+        {"SendMasterLevel",
+         [](FrmCtrl& w, int v) { w.Slider31.SetValue(20 + v); SendMasterLevel(); },
+         [](FrmCtrl& w) { return w.Image31.Top(); }},
+        {"SendPhase", [](FrmCtrl& w, int v) { w.Check2[1].SetValue(v % 2 == 0 ? 1 : 0); SendPhase(1); }, nullptr},
+        {"SendMute", [](FrmCtrl& w, int v) { w.Check1[0].SetValue(v % 2 == 0 ? 1 : 0); SendMute(0); }, nullptr},
+    };
+    return cases;
+}
+
+TEST(SetterLink, ASilentUnitIsReportedOnceTakesTheProgramOfflineAndKeepsTheKnob)
+{
+    for (const SetterCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        SetterBench bench(SetterBench::SilentUnit);
+        ASSERT_TRUE(bench.Ready());
+        FrmCtrl& w = bench.Window();
+        const double knob = c.knob ? c.knob(w) : 0;
+        const auto unitBefore = bench.linked.unit.WorkingBlock();
+
+        bench.GoSilent();
+        c.edit(w, 0);
+
+        ASSERT_EQ(bench.services.messages.size(), 1u);
+        EXPECT_EQ(bench.services.messages[0].text, LinkLostMessage);
+        EXPECT_EQ(bench.services.messages[0].title, "Problema de comunicacion");
+        EXPECT_EQ(Offline, True);
+        EXPECT_EQ(w.Label20[9].Caption(), "Conectar");
+        EXPECT_EQ(bench.TakeRequests().size(), 1u) << "one request, not answered, not repeated";
+        if (c.knob)
+            EXPECT_EQ(c.knob(w), knob) << "the knob stays";
+
+        c.edit(w, 1);
+        EXPECT_TRUE(bench.TakeRequests().empty()) << "offline: a later edit sends nothing";
+        EXPECT_EQ(bench.services.messages.size(), 1u);
+        EXPECT_EQ(bench.linked.unit.WorkingBlock(), unitBefore) << "and the unit keeps its setting";
+    }
+}
+
+// The bytes the setters write, where the image and the unit must agree.
+std::vector<int> SetterBytes()
+{
+    std::vector<int> bytes(GeqIdx.begin(), GeqIdx.end());
+    for (int s = 0; s < PeqSectionCount; ++s)
+        for (int i = 0; i < 5; ++i)
+            bytes.push_back(PeqIdx[s] + i);
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        bytes.push_back(RouteIdx[ch]);
+        bytes.push_back(GainIdx[ch]);
+        if (ch >= 2)
+            bytes.push_back(PeqBypIdx[ch]);
+    }
+    for (int at : {MasterLevelIdx, PolarityBitsIdx, MuteBitsIdx, EqBypassBitsIdx})
+        bytes.push_back(at);
+    return bytes;
+}
+
+TEST(SetterLink, AfterASeriesOfEditsTheUnitHoldsWhatTheImageHolds)
+{
+    SetterBench bench;
+    ASSERT_TRUE(bench.Ready());
+    FrmCtrl& w = bench.Window();
+    for (int round = 0; round < 3; ++round)
+        for (const SetterCase& c : Cases())
+            c.edit(w, round);
+    w.Combo4[8].SetListIndex(3);
+    w.HScroll3[8].SetValue(40);
+    TogglePeqBypass(7);
+    SendPeqSection(8);
+    FlattenEq(5);
+    w.Slider3[50].SetValue(3);
+    SendGraphicEqBand(50);
+    ASSERT_TRUE(bench.services.messages.empty());
+
+    const auto unit = bench.linked.unit.WorkingBlock();
+    for (int at : SetterBytes())
+        EXPECT_EQ(unit[at], bench.Image().ParamBlock[at]) << "byte " << at;
+    EXPECT_EQ(unit[PeqBypIdx[5]], 7) << "Out4 flattened";
+    EXPECT_EQ(unit[PeqBypIdx[4]], 2) << "Out3's second section bypassed";
+}
+
+}  // namespace
