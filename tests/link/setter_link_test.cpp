@@ -70,8 +70,9 @@ TEST(SetterLink, ASilentUnitIsReportedOnceTakesTheProgramOfflineAndKeepsTheKnob)
         EXPECT_EQ(Offline, True);
         EXPECT_EQ(w.Label20[9].Caption(), "Conectar");
         EXPECT_EQ(bench.TakeRequests().size(), 1u) << "one request, not answered, not repeated";
-        if (c.knob)
+        if (c.knob) {
             EXPECT_EQ(c.knob(w), knob) << "the knob stays";
+        }
 
         c.edit(w, 1);
         EXPECT_TRUE(bench.TakeRequests().empty()) << "offline: a later edit sends nothing";
