@@ -21,6 +21,7 @@ struct SetterCase {
     const char* name;
     std::function<void(FrmCtrl&, int variant)> edit;
     std::function<double(FrmCtrl&)> knob;  // the knob's Top, where the setter has one
+    std::function<void(FrmCtrl&)> prepare = nullptr;  // run while the unit still answers
 };
 
 const std::vector<SetterCase>& Cases()
@@ -30,7 +31,11 @@ const std::vector<SetterCase>& Cases()
          [](FrmCtrl& w, int v) { w.Slider3[30].SetValue(10 + v); SendGraphicEqBand(30); },
          [](FrmCtrl& w) { return w.Image3[30].Top(); }},
         {"SendEqBypass", [](FrmCtrl& w, int v) { w.Check14[3].SetValue(v % 2 == 0 ? 1 : 0); SendEqBypass(3); }, nullptr},
-        {"FlattenEq", [](FrmCtrl&, int) { FlattenEq(0); }, [](FrmCtrl& w) { return w.Image3[0].Top(); }},
+        {"FlattenEq", [](FrmCtrl&, int) { FlattenEq(0); }, [](FrmCtrl& w) { return w.Image3[0].Top(); },
+         [](FrmCtrl& w) {
+             w.Slider3[0].SetValue(0);  // the knob away from 0 dB, where the flattening would take it
+             SendGraphicEqBand(0);
+         }},
         {"SendPeqSection",
          [](FrmCtrl& w, int v) {
              w.Text4[5].SetText(std::to_string(700 + v));
@@ -58,6 +63,9 @@ TEST(SetterLink, ASilentUnitIsReportedOnceTakesTheProgramOfflineAndKeepsTheKnob)
         SetterBench bench(SetterBench::SilentUnit);
         ASSERT_TRUE(bench.Ready());
         FrmCtrl& w = bench.Window();
+        if (c.prepare)
+            c.prepare(w);
+        bench.TakeRequests();
         const double knob = c.knob ? c.knob(w) : 0;
         const auto unitBefore = bench.linked.unit.WorkingBlock();
 
