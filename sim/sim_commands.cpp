@@ -5,6 +5,7 @@
 
 #include "link/commands.h"
 #include "sim/sim_params.h"
+#include "sim/sim_room.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void PutWord(SimFrame& reply, int at, uint16_t value)
 
 bool IsMemoryNumber(int k) { return k >= 0 && k < SimMemoryCount; }
 
+constexpr int BandsPerRead = 4;
+
 std::optional<SimFrame> ExecuteAddressedRead(const SimUnitState& s, const SimFrame& f)
 {
     SimFrame reply = EmptyReply(f);
@@ -61,7 +64,14 @@ std::optional<SimFrame> ExecuteAddressedRead(const SimUnitState& s, const SimFra
     }
 }
 
-std::optional<SimFrame> ExecuteUnitRead(SimUnitState& s, const SimFrame& f)
+// The noise's share of one read; nothing is drawn for a silent room.
+double NoiseFor(SimUnitState& s, const SimRoomSound& sound)
+{
+    return sound.Silent ? 0 : SimRoomDeviation(s);
+}
+
+std::optional<SimFrame> ExecuteUnitRead(SimUnitState& s, const SimFrame& f,
+                                        SimClock::time_point now)
 {
     SimFrame reply = EmptyReply(f);
     switch (f[FrameCommand]) {
@@ -71,17 +81,25 @@ std::optional<SimFrame> ExecuteUnitRead(SimUnitState& s, const SimFrame& f)
     case CmdReadStatus:
         std::copy(s.Status.begin(), s.Status.end(), reply.begin() + ReplyStatus);
         return reply;
-    case CmdReadMicLevel:
-        PutWord(reply, ReplyMicLevel, 0);
+    case CmdReadMicLevel: {
+        const SimRoomSound sound = SimHearRoom(s);
+        PutWord(reply, ReplyMicLevel, SimMicRaw(sound, NoiseFor(s, sound)));
         return reply;
-    case CmdReadAnalyserBands:
-        for (int i = 0; i < 4; ++i)
-            PutWord(reply, ReplyAnalyserBands + 2 * i, 0);
+    }
+    case CmdReadAnalyserBands: {
+        const SimRoomSound sound = SimHearRoom(s);
+        for (int i = 0; i < BandsPerRead; ++i) {
+            const int band = SimP(f, 1) + i;
+            PutWord(reply, ReplyAnalyserBands + 2 * i,
+                    SimBandRaw(sound, band, NoiseFor(s, sound)));
+        }
         return reply;
+    }
     case CmdPollMeasurement: {
-        const bool busy = s.MeasurementPollsLeft > 0;
-        if (busy)
+        const bool busyByPolls = s.MeasurementPollsLeft > 0;
+        if (busyByPolls)
             --s.MeasurementPollsLeft;
+        const bool busy = busyByPolls || now < s.MeasurementBusyUntil;
         reply[ReplyMeasurementBusy] = busy ? 1 : 0;
         return reply;
     }
@@ -170,8 +188,20 @@ bool ExecuteMemoryCommand(SimUnitState& s, const SimFrame& f)
     }
 }
 
+// The tone's amplitude (a 16-bit value in the top two bytes) and oscillator
+// coefficient, as the generator plays them.
+void KeepToneWrite(SimUnitState& s, uint8_t block, uint16_t address, uint32_t value)
+{
+    if (block != DspCoefficientBlock)
+        return;
+    if (address == DspToneAmplitudeAddress)
+        s.ToneAmplitude = static_cast<uint16_t>(value >> 8);
+    else if (address == DspToneCoefficientAddress)
+        s.ToneCoefficient = value;
+}
+
 // Settings the program sends but never reads back: kept for the tests.
-bool ExecuteKeptSetting(SimUnitState& s, const SimFrame& f)
+bool ExecuteKeptSetting(SimUnitState& s, const SimFrame& f, SimClock::time_point now)
 {
     switch (f[FrameCommand]) {
     case CmdWriteDspCoefficient:
@@ -180,6 +210,8 @@ bool ExecuteKeptSetting(SimUnitState& s, const SimFrame& f)
         const uint32_t value = (uint32_t{SimP(f, 5)} << 16) | (uint32_t{SimP(f, 6)} << 8) |
                                SimP(f, 7);
         s.DspWrites[{SimP(f, 1), address}] = value;
+        if (f[FrameCommand] == CmdWriteDspCoefficient)
+            KeepToneWrite(s, SimP(f, 1), address, value);
         return true;
     }
     case CmdSetAnalyserSetup:
@@ -195,7 +227,14 @@ bool ExecuteKeptSetting(SimUnitState& s, const SimFrame& f)
         return true;
     case CmdStartMeasurement:
         s.MeasurementPollsLeft = s.MeasurementBusyPolls;
+        s.MeasurementBusyUntil = now + s.MeasurementBusyTime;
         return true;
+    case CmdSetGenerator:
+        // The generator block takes over the tone again (the block itself is
+        // written with the other parameters).
+        s.ToneAmplitude.reset();
+        s.ToneCoefficient.reset();
+        return false;
     default:
         return false;
     }
@@ -203,17 +242,17 @@ bool ExecuteKeptSetting(SimUnitState& s, const SimFrame& f)
 
 } // namespace
 
-SimFrame SimExecute(SimUnitState& state, const SimFrame& request)
+SimFrame SimExecute(SimUnitState& state, const SimFrame& request, SimClock::time_point now)
 {
     if (auto reply = ExecuteAddressedRead(state, request))
         return *reply;
-    if (auto reply = ExecuteUnitRead(state, request))
+    if (auto reply = ExecuteUnitRead(state, request, now))
         return *reply;
     if (auto reply = ExecuteKey(state, request))
         return *reply;
     // Everything else is acknowledged by echoing the request; 0x0F, 0x21,
     // 0x25, 0x35 and unknown codes change nothing.
     ExecuteAddressedWrite(state, request) || ExecuteMemoryCommand(state, request) ||
-        ExecuteKeptSetting(state, request) || SimApplyParameter(state, request);
+        ExecuteKeptSetting(state, request, now) || SimApplyParameter(state, request);
     return request;
 }

@@ -1,7 +1,9 @@
 #include "sim/sim_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <fstream>
 #include <set>
 #include <string_view>
 
@@ -47,6 +49,80 @@ std::optional<std::array<uint8_t, N>> ParseList(std::string_view text, int low, 
     return values;
 }
 
+// A whole argument as a decimal number in [low, high], a fraction allowed.
+std::optional<double> ParseDecimal(std::string_view text, double low, double high)
+{
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                           std::chars_format::fixed);
+    if (ec != std::errc{} || end != text.data() + text.size() || !(value >= low && value <= high))
+        return std::nullopt;
+    return value;
+}
+
+using RoomCurve = std::array<double, SimRoomBands>;
+
+std::optional<double> ParseRoomDb(std::string_view text)
+{
+    return ParseDecimal(text, SimOptionRoomLeastDb, SimOptionRoomMostDb);
+}
+
+// --room: exactly 28 comma-separated dB values.
+std::optional<RoomCurve> ParseRoomList(std::string_view text)
+{
+    RoomCurve curve{};
+    for (int b = 0; b < SimRoomBands; ++b) {
+        const std::size_t comma = text.find(',');
+        const bool last = b + 1 == SimRoomBands;
+        if (last != (comma == std::string_view::npos))
+            return std::nullopt;
+        const auto value = ParseRoomDb(text.substr(0, comma));
+        if (!value)
+            return std::nullopt;
+        curve[b] = *value;
+        if (!last)
+            text.remove_prefix(comma + 1);
+    }
+    return curve;
+}
+
+// A room file: 28 dB values separated by commas, blanks or line breaks
+// (runs of them count as one).
+std::optional<RoomCurve> ParseRoomText(std::string_view text)
+{
+    constexpr std::string_view separators = ", \t\r\n";
+    RoomCurve curve{};
+    int count = 0;
+    for (std::size_t at = text.find_first_not_of(separators); at != std::string_view::npos;
+         at = text.find_first_not_of(separators, at)) {
+        const std::size_t end = std::min(text.find_first_of(separators, at), text.size());
+        const auto value = ParseRoomDb(text.substr(at, end - at));
+        if (!value || count == SimRoomBands)
+            return std::nullopt;
+        curve[count++] = *value;
+        at = end;
+    }
+    if (count != SimRoomBands)
+        return std::nullopt;
+    return curve;
+}
+
+// The file's text; none when it cannot be read or is too long.
+std::optional<std::string> ReadRoomFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text(SimOptionMaxRoomFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || static_cast<std::size_t>(in.gcount()) > SimOptionMaxRoomFileBytes)
+        return std::nullopt;
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
 bool IsMemoryName(std::string_view name)
 {
     if (name.empty() || name.size() > 16)
@@ -72,6 +148,12 @@ std::optional<SimMemoryName> ParseMemory(std::string_view text)
 std::string Range(int low, int high)
 {
     return std::to_string(low) + ".." + std::to_string(high);
+}
+
+std::string RoomValues()
+{
+    return std::to_string(SimRoomBands) + " dB values " +
+           Range(static_cast<int>(SimOptionRoomLeastDb), static_cast<int>(SimOptionRoomMostDb));
 }
 
 // Stores one option's value; the error text when the value is bad.
@@ -108,6 +190,39 @@ std::string TakeValue(SimOptions& o, const std::string& option, const std::strin
         if (value.empty())
             return bad("a folder");
         o.LinkFolder = value;
+    } else if (option == "--room") {
+        o.Room = ParseRoomList(value);
+        if (!o.Room)
+            return bad(RoomValues() + " as DB0,DB1,...,DB27");
+    } else if (option == "--room-file") {
+        const auto text = ReadRoomFile(value);
+        if (!text)
+            return option + ": cannot read '" + value + "' (or it is over " +
+                   std::to_string(SimOptionMaxRoomFileBytes) + " bytes)";
+        o.Room = ParseRoomText(*text);
+        if (!o.Room)
+            return option + ": expected " + RoomValues() +
+                   " separated by commas, blanks or line breaks in '" + value + "'";
+    } else if (option == "--room-noise") {
+        const auto db = ParseDecimal(value, 0, SimOptionMaxRoomNoiseDb);
+        if (!db)
+            return bad("dB 0.." + std::to_string(static_cast<int>(SimOptionMaxRoomNoiseDb)));
+        o.RoomNoiseDb = *db;
+    } else if (option == "--room-seed") {
+        const auto seed = ParseNumber(value, 0, SimOptionMaxRoomSeed);
+        if (!seed)
+            return bad("a seed " + Range(0, SimOptionMaxRoomSeed));
+        o.RoomSeed = *seed;
+    } else if (option == "--measure-polls") {
+        const auto n = ParseNumber(value, 0, SimOptionMaxMeasurePolls);
+        if (!n)
+            return bad("a count " + Range(0, SimOptionMaxMeasurePolls));
+        o.MeasurePolls = *n;
+    } else if (option == "--measure-ms") {
+        const auto ms = ParseNumber(value, 0, SimOptionMaxMeasureMs);
+        if (!ms)
+            return bad("milliseconds " + Range(0, SimOptionMaxMeasureMs));
+        o.MeasureMs = *ms;
     } else if (option == "--com") {
         const auto n = ParseNumber(value, SimOptionFirstCom, SimOptionLastCom);
         if (!n)
@@ -130,9 +245,10 @@ bool* FlagOf(SimOptions& o, const std::string& option)
 
 bool TakesValue(const std::string& option)
 {
-    static const std::set<std::string> options = {"--memories", "--memory",        "--key",
-                                                  "--status",   "--reply-delay-ms", "--link-folder",
-                                                  "--com"};
+    static const std::set<std::string> options = {
+        "--memories",   "--memory",    "--key",        "--status",     "--reply-delay-ms",
+        "--link-folder", "--com",      "--room",       "--room-file",  "--room-noise",
+        "--room-seed",  "--measure-polls", "--measure-ms"};
     return options.contains(option);
 }
 
@@ -185,6 +301,10 @@ SimOptionsParse ParseSimOptions(const std::vector<std::string>& args)
     }
     if (seen.contains("--com") && o.LinkFolder.empty())
         result.Error = "--com: needs --link-folder";
+    else if (seen.contains("--room") && seen.contains("--room-file"))
+        result.Error = "--room-file: not together with --room";
+    else if (seen.contains("--room-seed") && !seen.contains("--room-noise"))
+        result.Error = "--room-seed: needs --room-noise";
     return result;
 }
 
@@ -206,9 +326,30 @@ std::string SimUsage()
            "  --status b0,...,b7   status bytes of channels 0..7 (0..255 each)\n"
            "  --pace               hold replies back to what 57600 baud costs\n"
            "  --reply-delay-ms N   delay every reply by N ms (0..10000)\n"
+           "  --room DB0,...,DB27  the room the analyser hears: 28 band levels in dB\n"
+           "                       (-40..40, fractions allowed), 31.5 Hz first;\n"
+           "                       default flat (all 0)\n"
+           "  --room-file FILE     the same 28 values from a text file, separated by\n"
+           "                       commas, blanks or line breaks\n"
+           "  --room-noise DB      every analyser read deviates by up to +-DB (0..10;\n"
+           "                       default 0: every read exact)\n"
+           "  --room-seed N        seed of those deviations (0..2147483647, default 1)\n"
+           "  --measure-polls N    a started measurement answers busy to N polls\n"
+           "                       (0..1000, default 0)\n"
+           "  --measure-ms N       ...and for N ms after its start (0..60000, default 0)\n"
            "  --help               this text\n"
            "\n"
-           "Numbers are decimal or 0x-prefixed hexadecimal. Bad options exit with code 2.\n";
+           "The analyser (in analyser mode only) hears, per band:\n"
+           "  level dB = room + graphic EQ + generator dBu\n"
+           "where the EQ is that of the inputs that carry the generator (input not\n"
+           "muted, generator feed not muted; with both, their gains averaged as power)\n"
+           "and the generator is pink noise in every band or the tone in its band.\n"
+           "Pink-noise bands read as power (raw 32767 x 10^(dB/10)), the tone and the\n"
+           "microphone as amplitude (raw 32767 x 10^(dB/20)); the microphone hears all\n"
+           "bands together. Raw values are held to 1..65535; 0 when nothing is heard.\n"
+           "\n"
+           "Whole numbers are decimal or 0x-prefixed hexadecimal. Bad options exit with\n"
+           "code 2.\n";
 }
 
 std::string SimPreloadedMemoryName(int position)
@@ -231,5 +372,15 @@ void ApplySimOptions(const SimOptions& options, SimUnit& unit)
         unit.SetPanelLock(1);
     if (options.Status)
         unit.SetStatus(*options.Status);
+    if (options.Room || options.RoomNoiseDb != 0) {
+        SimRoom room;
+        if (options.Room)
+            room.CurveDb = *options.Room;
+        room.NoiseDb = options.RoomNoiseDb;
+        room.NoiseSeed = static_cast<uint64_t>(options.RoomSeed);
+        unit.SetRoom(room);
+    }
+    unit.SetMeasurementBusyPolls(options.MeasurePolls);
+    unit.SetMeasurementBusyTime(std::chrono::milliseconds(options.MeasureMs));
     unit.SetReplyDelay(std::chrono::milliseconds(options.ReplyDelayMs));
 }

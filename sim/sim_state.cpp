@@ -16,6 +16,7 @@ SimUnitState DefaultSimUnitState(std::array<uint8_t, 3> userKey)
     state.Memory[SysTemperature] = 40;
     for (int k = 0; k < SimMemoryCount; ++k)
         SimMemorySlot(state, k)[MemoryNumberIdx] = SimEmptyMemoryNumber;
+    state.RoomNoiseState = state.Room.NoiseSeed;
     return state;
 }
 

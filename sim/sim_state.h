@@ -4,13 +4,16 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 
 #include "app/image.h"
 #include "link/frame.h"
+#include "sim/sim_room.h"
 
 using SimFrame = DeviceFrame;
 
@@ -48,10 +51,19 @@ struct SimUnitState {
     std::array<uint8_t, 2> GeneratorInputMute{};     // per input, 1 = muted
     // DSP writes kept as (block, DSP address) -> 24-bit value.
     std::map<std::pair<uint8_t, uint16_t>, uint32_t> DspWrites;
+    // The tone's amplitude and oscillator coefficient as last written to the
+    // DSP, until the next generator request.
+    std::optional<uint16_t> ToneAmplitude;
+    std::optional<uint32_t> ToneCoefficient;
     std::array<uint8_t, 6> AnalyserSetup{};          // M0, S0, M1, S1, M2, S2
     bool AnalyserMode = false;
-    int MeasurementBusyPolls = 0;                    // polls a started measurement stays busy
+    // A started measurement stays busy for this many polls and this long.
+    int MeasurementBusyPolls = 0;
+    std::chrono::milliseconds MeasurementBusyTime{0};
     int MeasurementPollsLeft = 0;
+    std::chrono::steady_clock::time_point MeasurementBusyUntil{};
+    SimRoom Room;
+    uint64_t RoomNoiseState = 0;                     // the noise generator's state
 };
 
 // A unit fresh from the factory: working block = `DefaultParamBlock`,

@@ -113,6 +113,25 @@ void SimUnit::SetMeasurementBusyPolls(int polls)
     state_.MeasurementBusyPolls = polls;
 }
 
+void SimUnit::SetMeasurementBusyTime(std::chrono::milliseconds time)
+{
+    std::lock_guard lock(mutex_);
+    state_.MeasurementBusyTime = time;
+}
+
+void SimUnit::SetRoom(const SimRoom& room)
+{
+    std::lock_guard lock(mutex_);
+    state_.Room = room;
+    state_.RoomNoiseState = room.NoiseSeed;
+}
+
+void SimUnit::SetRoomCurve(const std::array<double, SimRoomBands>& curveDb)
+{
+    std::lock_guard lock(mutex_);
+    state_.Room.CurveDb = curveDb;
+}
+
 void SimUnit::EditState(const std::function<void(SimUnitState&)>& edit)
 {
     std::lock_guard lock(mutex_);
@@ -178,6 +197,15 @@ uint8_t SimUnit::ByteAt(int address) const
 {
     std::lock_guard lock(mutex_);
     return state_.Memory[static_cast<std::size_t>(address) % SimAddressCount];
+}
+
+std::optional<uint32_t> SimUnit::DspValue(uint8_t block, uint16_t address) const
+{
+    std::lock_guard lock(mutex_);
+    const auto it = state_.DspWrites.find({block, address});
+    if (it == state_.DspWrites.end())
+        return std::nullopt;
+    return it->second;
 }
 
 std::vector<SimExchange> SimUnit::Log() const

@@ -52,7 +52,14 @@ public:
     void SetNotchTable(int input, std::span<const uint8_t, 36> table, uint16_t mask);
     // Preset-bank bytes from `address` on; bytes past the banks are dropped.
     void SetBankBytes(int address, std::span<const uint8_t> bytes);
+    // A started measurement stays busy for this many polls and, from its
+    // start, for this long (busy while either lasts).
     void SetMeasurementBusyPolls(int polls);
+    void SetMeasurementBusyTime(std::chrono::milliseconds time);
+    // The room the analyser hears (sim/sim_room.h); its noise starts again
+    // from the seed.
+    void SetRoom(const SimRoom& room);
+    void SetRoomCurve(const std::array<double, SimRoomBands>& curveDb);
     // Anything else: change the state under the unit's lock.
     void EditState(const std::function<void(SimUnitState&)>& edit);
 
@@ -69,6 +76,9 @@ public:
     std::array<uint8_t, SimBlockSize> WorkingBlock() const;
     std::array<uint8_t, SimBlockSize> Memory(int k) const;
     uint8_t ByteAt(int address) const;
+    // The value last written to a DSP address of a block (CmdWriteDspCoefficient
+    // or CmdWriteDspSetting); none if it was never written.
+    std::optional<uint32_t> DspValue(uint8_t block, uint16_t address) const;
     std::vector<SimExchange> Log() const;
     std::vector<uint8_t> LoggedCommands() const;  // command byte of each request
     uint32_t RequestCount() const;

@@ -11,6 +11,35 @@
 #include <QThread>
 #include <cstdlib>
 
+// Names on this file system are case-sensitive, and the program's files come from a system
+// where they are not: "*.TRV" also lists "x.trv".
+static QString AnyCasePatterns(const QString& patterns)
+{
+    QStringList all;
+    for (const QString& pattern : patterns.split(u';', Qt::SkipEmptyParts)) {
+        for (const QString& variant : {pattern, pattern.toLower(), pattern.toUpper()})
+            if (!all.contains(variant))
+                all << variant;
+    }
+    return all.join(u' ');
+}
+
+// "file Speaker (*.spf)|*.spf" -> "file Speaker (*.spf *.SPF)": the dialog reads the patterns
+// in the brackets at the end of each filter.
+QStringList DialogNameFilters(const std::string& filter)
+{
+    const QStringList parts = FromAnsi(filter).split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const qsizetype open = description.lastIndexOf(u'(');
+        if (description.endsWith(u')') && open >= 0)
+            description = description.left(open).trimmed();
+        filters << description + " (" + AnyCasePatterns(parts[i + 1]) + ")";
+    }
+    return filters;
+}
+
 namespace {
 
 std::function<void()>& EndHook()
@@ -47,20 +76,6 @@ std::vector<Choice> ChoicesOf(int32_t buttons)
     }
 }
 
-// "file Speaker (*.spf)|*.spf" -> "file Speaker (*.spf)"; a description without its patterns
-// gets them appended, so the dialog can read them.
-QStringList NameFilters(const std::string& filter)
-{
-    const QStringList parts = FromAnsi(filter).split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
-        const QString description = parts[i];
-        filters << (description.endsWith(u')') ? description : description + " (" + patterns + ")");
-    }
-    return filters;
-}
-
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(QApplication::activeWindow(), FromAnsi(request.title),
@@ -68,7 +83,7 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    const QStringList filters = NameFilters(request.filter);
+    const QStringList filters = DialogNameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.first());

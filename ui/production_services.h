@@ -7,9 +7,13 @@
 
 #include "ui/services.h"
 
+#include <QStringList>
 #include <functional>
 
 void SetProgramEndHook(std::function<void()> hook);
+
+// The file dialog's name filters for a filter string "description|patterns|...".
+QStringList DialogNameFilters(const std::string& filter);
 
 class ProductionServices : public Services {
 public:

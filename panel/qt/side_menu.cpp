@@ -10,20 +10,23 @@
 #include "link/qt/SerialLib.h"
 #include "link/qt/panel_lock.h"
 #include "link/qt/transaction.h"
+#include "outputs/qt/device_preset_files.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
 #include "ui/services.h"
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows have a handler yet; the file,
-// link, analyser, wizard and preset items, the preset labels and the service panel have none,
+// Only the items that open or run the unit-management windows and the whole-unit files have a
+// handler yet; the link, analyser, wizard and preset items, the preset labels and the service panel have none,
 // so a click on them does nothing.
 
 namespace {
 
 constexpr int32_t PollAfterItemMs = 1000;
 
+constexpr int ItemSaveFile = 0;
+constexpr int ItemOpenFile = 1;
 constexpr int ItemStore = 2;
 constexpr int ItemRead = 3;
 constexpr int ItemLock = 7;
@@ -88,6 +91,8 @@ void Wire(FrmCtrl& window, int item, std::function<void()> action)
 void WireSideMenu(FrmCtrl& window)
 {
     FrmCtrl* w = &window;
+    Wire(window, ItemSaveFile, [w] { RunItem(*w, SaveDevicePresetFile); });
+    Wire(window, ItemOpenFile, [w] { RunItem(*w, OpenDevicePresetFile); });
     Wire(window, ItemStore, [w] { RunItem(*w, [w] { ShowWindow<FrmStore>(*w); }); });
     Wire(window, ItemRead, [w] { RunItem(*w, [w] { ShowWindow<FrmRead>(*w); }); });
     Wire(window, ItemLock, [w] { RunItem(*w, TogglePanelLock); });

@@ -1,6 +1,7 @@
 // The services' test double and the timer facade: nothing blocks, everything is recorded.
 #include "support/qt/scripted_services.h"
 #include "ui/command_button.h"
+#include "ui/production_services.h"
 #include "ui/services.h"
 #include "ui/timer.h"
 
@@ -178,3 +179,17 @@ TEST(TimerFacade, HandlerMayDestroyItsTimer)
 }
 
 } // namespace
+
+TEST(FileDialogFilters, EachPatternListsItsNamesInEveryCase)
+{
+    const struct {
+        const char* filter;
+        QStringList expected;
+    } cases[] = {
+        {"file preset (*.TRV)|*.TRV", {"file preset (*.TRV *.trv)"}},
+        {"file Speaker (*.spf)|*.spf", {"file Speaker (*.spf *.SPF)"}},
+        {"Targets|*.trg;*.TRG|All|*.*", {"Targets (*.trg *.TRG)", "All (*.*)"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DialogNameFilters(c.filter), c.expected) << c.filter;
+}

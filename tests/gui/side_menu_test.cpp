@@ -133,12 +133,12 @@ TEST_F(SideMenuTest, AFailedDisconnectLeavesThePollStoppedAndThePortOpen)
     EXPECT_EQ(Item(9).Caption(), "Conectar");
 }
 
-// The file, link, analyser, wizard and preset items are not built yet: a click on them opens
+// The link, analyser, wizard and preset items are not built yet: a click on them opens
 // nothing, sends nothing and leaves the poll alone.
 TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
 {
     GoOnline();
-    for (const int item : {0, 1, 4, 5, 6, 11, 12, 13, 14, 15}) {
+    for (const int item : {4, 5, 6, 11, 12, 13, 14, 15}) {
         SCOPED_TRACE(item);
         EXPECT_FALSE(Item(item).onClick);
         Item(item).UserClick();
@@ -147,6 +147,24 @@ TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
     }
     EXPECT_TRUE(services.modalWindows.empty());
     EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(unit.RequestCount(), 0u);
+}
+
+// The file items run with the poll stopped and restart it at 1000 ms; a cancelled dialog sends
+// nothing.
+TEST_F(SideMenuTest, FileItemsShowTheirDialogAndRestartThePollAtOneSecond)
+{
+    GoOnline();
+    for (const int item : {0, 1}) {
+        SCOPED_TRACE(item);
+        services.paths.push_back(std::nullopt);
+        ASSERT_TRUE(Item(item).UserClick());
+        EXPECT_TRUE(panel->Timer1.Enabled());
+        EXPECT_EQ(panel->Timer1.Interval(), 1000);
+    }
+    ASSERT_EQ(services.fileDialogs.size(), 2u);
+    EXPECT_TRUE(services.fileDialogs[0].save) << "item 0 saves";
+    EXPECT_FALSE(services.fileDialogs[1].save) << "item 1 opens";
     EXPECT_EQ(unit.RequestCount(), 0u);
 }
 

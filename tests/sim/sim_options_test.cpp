@@ -3,13 +3,16 @@
 // parsed options preload a unit as the program would.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "link/commands.h"
 #include "sim/sim_options.h"
 #include "sim/sim_unit.h"
 #include "support/sim_request.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -25,6 +28,24 @@ SimOptions With(void (*edit)(SimOptions&))
     SimOptions options;
     edit(options);
     return options;
+}
+
+// 28 comma-separated values: `first` for band 0, band b = b - 14 + `offset`.
+std::string RoomList(const std::string& first = "0", double offset = 0)
+{
+    std::string list = first;
+    for (int b = 1; b < SimRoomBands; ++b)
+        list += "," + (offset == 0 ? std::to_string(b - 14) : std::to_string(b - 14 + offset));
+    return list;
+}
+
+std::array<double, SimRoomBands> RoomValues(double first, double offset = 0)
+{
+    std::array<double, SimRoomBands> room{};
+    room[0] = first;
+    for (int b = 1; b < SimRoomBands; ++b)
+        room[b] = b - 14 + offset;
+    return room;
 }
 
 const std::vector<GoodCase> GoodCases = {
@@ -49,6 +70,21 @@ const std::vector<GoodCase> GoodCases = {
          o.ComNumber = 32;
      })},
     {{"--link-folder=/tmp/app"}, With([](SimOptions& o) { o.LinkFolder = "/tmp/app"; })},
+    {{"--room", RoomList("-3.5")}, With([](SimOptions& o) { o.Room = RoomValues(-3.5); })},
+    {{"--room=" + RoomList("40", 0.25)}, With([](SimOptions& o) { o.Room = RoomValues(40, 0.25); })},
+    {{"--room", RoomList("-40")}, With([](SimOptions& o) { o.Room = RoomValues(-40); })},
+    {{"--room-noise", "1.5", "--room-seed", "0x10"}, With([](SimOptions& o) {
+         o.RoomNoiseDb = 1.5;
+         o.RoomSeed = 16;
+     })},
+    {{"--room-noise=10", "--room-seed=2147483647"}, With([](SimOptions& o) {
+         o.RoomNoiseDb = 10;
+         o.RoomSeed = 2147483647;
+     })},
+    {{"--measure-polls", "1000", "--measure-ms=60000"}, With([](SimOptions& o) {
+         o.MeasurePolls = 1000;
+         o.MeasureMs = 60000;
+     })},
     {{"--pace", "--help", "--bogus"}, With([](SimOptions& o) {
          o.Pace = true;
          o.Help = true;
@@ -105,6 +141,26 @@ const std::vector<BadCase> BadCases = {
     {{"--pace", "--pace"}, "--pace: given twice"},
     {{"--link-folder", "a", "--com", "2", "--com", "3"}, "--com: given twice"},
     {{"--memories", "--pace"}, "--memories: expected a count"},
+    {{"--room", RoomList("0").substr(2)}, "--room: expected 28 dB values -40..40"},
+    {{"--room", RoomList("0") + ",1"}, "--room"},
+    {{"--room", RoomList("40.5")}, "--room"},
+    {{"--room", RoomList("-40.01")}, "--room"},
+    {{"--room", RoomList("+1")}, "--room"},
+    {{"--room", RoomList("1e1")}, "--room"},
+    {{"--room", RoomList("nan")}, "--room"},
+    {{"--room", RoomList("inf")}, "--room"},
+    {{"--room", RoomList(" 1")}, "--room"},
+    {{"--room", RoomList("")}, "--room"},
+    {{"--room", RoomList("0x1")}, "--room"},
+    {{"--room-noise", "10.5"}, "--room-noise: expected dB 0..10"},
+    {{"--room-noise", "-1"}, "--room-noise"},
+    {{"--room-seed", "3"}, "--room-seed: needs --room-noise"},
+    {{"--room-noise", "1", "--room-seed", "-1"}, "--room-seed: expected a seed"},
+    {{"--room-noise", "1", "--room-seed", "1.5"}, "--room-seed"},
+    {{"--measure-polls", "1001"}, "--measure-polls: expected a count 0..1000"},
+    {{"--measure-ms", "60001"}, "--measure-ms: expected milliseconds 0..60000"},
+    {{"--room", RoomList(), "--room", RoomList()}, "--room: given twice"},
+    {{"--room-file", "/nonexistent/room.txt"}, "--room-file: cannot read '/nonexistent/room.txt'"},
     {{"COM1"}, "unknown argument 'COM1'"},
     {{"--Pace"}, "unknown argument"},
     {{"-p"}, "unknown argument"},
@@ -125,8 +181,44 @@ TEST(SimOptionsParse, UsageNamesEveryOption)
     const std::string usage = SimUsage();
     for (const char* option : {"--link-folder", "--com", "--memories", "--memory", "--key ",
                                "--key-lock", "--panel-lock", "--status", "--pace",
-                               "--reply-delay-ms", "--help"})
+                               "--reply-delay-ms", "--room ", "--room-file", "--room-noise",
+                               "--room-seed", "--measure-polls", "--measure-ms", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(SimOptionsParse, RoomFileGivesItsValues)
+{
+    TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder.File(name), std::ios::binary) << text;
+        return folder.File(name);
+    };
+    std::string mixed = "-3.5\n";
+    for (int b = 1; b < SimRoomBands; ++b)
+        mixed += std::to_string(b - 14) + (b % 7 == 0 ? ",\r\n" : b % 2 ? ", " : "\t ");
+    const SimOptionsParse parsed = ParseSimOptions({"--room-file", write("mixed.txt", mixed)});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+    EXPECT_EQ(parsed.Options.Room, RoomValues(-3.5));
+
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"short.txt", RoomList().substr(2)},
+        {"long.txt", RoomList() + " 0"},
+        {"word.txt", RoomList() + " x"},
+        {"range.txt", RoomList("41")},
+        {"empty.txt", ""},
+        {"huge.txt", RoomList() + std::string(SimOptionMaxRoomFileBytes, ' ')},
+    };
+    for (const auto& [name, text] : bad) {
+        const std::string path = write(name, text);
+        const SimOptionsParse refused = ParseSimOptions({"--room-file", path});
+        EXPECT_FALSE(refused.Ok()) << name;
+        EXPECT_NE(refused.Error.find("--room-file"), std::string::npos) << refused.Error;
+    }
+    const SimOptionsParse both =
+        ParseSimOptions({"--room", RoomList(), "--room-file", write("good.txt", RoomList())});
+    EXPECT_NE(both.Error.find("--room-file: not together with --room"), std::string::npos)
+        << both.Error;
 }
 
 // What the connect read sees of the unit's memories: name and number byte.
@@ -177,6 +269,32 @@ TEST(SimOptionsApply, PreloadsReachTheUnitsReplies)
     EXPECT_EQ(status->Delay, std::chrono::milliseconds(250));
 }
 
+TEST(SimOptionsApply, RoomNoiseAndMeasurementReachTheAnalyser)
+{
+    const SimOptionsParse parsed = ParseSimOptions(
+        {"--room", RoomList("2"), "--room-noise", "0.5", "--room-seed", "9", "--measure-polls", "2",
+         "--measure-ms", "1500"});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+    SimUnit unit;
+    ApplySimOptions(parsed.Options, unit);
+
+    const SimUnitState state = unit.State();
+    EXPECT_EQ(state.Room, (SimRoom{RoomValues(2), 0.5, 9}));
+    EXPECT_EQ(state.MeasurementBusyPolls, 2);
+    EXPECT_EQ(state.MeasurementBusyTime, std::chrono::milliseconds(1500));
+
+    // Without noise the first band group reads the room exactly.
+    SimUnit exact;
+    ApplySimOptions(ParseSimOptions({"--room", RoomList("2")}).Options, exact);
+    exact.Handle(SimRequest(CmdSetAnalyserMode, AnalyserModeParams(AnalyserModeChange::On)));
+    const std::array<uint8_t, 4> pink = {1, 46, 0, 0};  // pink noise at 0 dBu
+    exact.Handle(SimRequest(CmdSetGenerator, GeneratorParams(pink)));
+    const SimFrame reply = SimFullReply(exact, SimRequest(CmdReadAnalyserBands, AnalyserBandsParams(0)));
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(256 * reply[4 + 2 * b] + reply[5 + 2 * b], SimPowerRaw(RoomValues(2)[b]))
+            << "band " << b;
+}
+
 TEST(SimOptionsApply, EmptyLineLeavesAFactoryUnit)
 {
     SimUnit unit({1, 2, 3});
@@ -184,6 +302,8 @@ TEST(SimOptionsApply, EmptyLineLeavesAFactoryUnit)
     const SimUnit fresh({1, 2, 3});
     EXPECT_EQ(unit.State().Memory, fresh.State().Memory);
     EXPECT_EQ(unit.State().Status, fresh.State().Status);
+    EXPECT_EQ(unit.State().Room, SimRoom{});
+    EXPECT_EQ(unit.State().MeasurementBusyPolls, 0);
     const auto reply = unit.Handle(SimRequest(CmdProbe));
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->Delay, std::chrono::microseconds(0));
