@@ -6,7 +6,7 @@
 #include "graph/curve_stores.h"
 #include "link/commands.h"
 #include "support/qt/link_frames.h"
-#include "support/qt/setter_bench.h"
+#include "support/qt/linked_panel.h"
 #include "ui/color.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +15,8 @@ namespace {
 
 using Frames = std::vector<DeviceFrame>;
 
-class GraphicEqSetterTest : public ::testing::Test {
+class GraphicEqSetterTest : public LoadedPanelTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(bench.Ready()); }
-
-    SetterBench bench;
-    FrmCtrl& w = bench.Window();
 };
 
 TEST_F(GraphicEqSetterTest, ABandGoesToTextRecordImageUnitAndKnob)
@@ -38,54 +34,54 @@ TEST_F(GraphicEqSetterTest, ABandGoesToTextRecordImageUnitAndKnob)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.band);
-        w.Slider3[c.band].SetValue(c.slider);
+        panel->Slider3[c.band].SetValue(c.slider);
         SendGraphicEqBand(c.band);
 
         const uint8_t input = static_cast<uint8_t>(c.band / 28), inBand = static_cast<uint8_t>(c.band % 28);
-        EXPECT_EQ(bench.TakeRequests(), Frames{RequestFrame(CmdSetGeqBand, {input, inBand, 0, 0, 0, 0, 0, c.code})});
-        EXPECT_EQ(w.Text3[c.band].Text(), c.text);
-        EXPECT_EQ(bench.Record().GeqGainDb[c.band], c.code / 2.0 - 12);
-        EXPECT_EQ(bench.Record().GeqFreqHz[c.band], GeqFreq[inBand]);
-        EXPECT_EQ(bench.Record().GeqQ[c.band], 2.2);
-        EXPECT_EQ(bench.Image().ParamBlock[GeqIdx[c.band]], c.code);
-        EXPECT_EQ(bench.linked.unit.WorkingBlock()[GeqIdx[c.band]], c.code);
-        EXPECT_DOUBLE_EQ(w.Image3[c.band].Top(), c.top);
+        EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetGeqBand, {input, inBand, 0, 0, 0, 0, 0, c.code})});
+        EXPECT_EQ(panel->Text3[c.band].Text(), c.text);
+        EXPECT_EQ(Record().GeqGainDb[c.band], c.code / 2.0 - 12);
+        EXPECT_EQ(Record().GeqFreqHz[c.band], GeqFreq[inBand]);
+        EXPECT_EQ(Record().GeqQ[c.band], 2.2);
+        EXPECT_EQ(Image().ParamBlock[GeqIdx[c.band]], c.code);
+        EXPECT_EQ(linked.unit.WorkingBlock()[GeqIdx[c.band]], c.code);
+        EXPECT_DOUBLE_EQ(panel->Image3[c.band].Top(), c.top);
     }
 }
 
 TEST_F(GraphicEqSetterTest, WithSendingSuspendedNothingGoesOutAndTheKnobStillMoves)
 {
     SuspendSend = True;
-    w.Slider3[3].SetValue(0);
+    panel->Slider3[3].SetValue(0);
     SendGraphicEqBand(3);
     SuspendSend = False;
-    EXPECT_TRUE(bench.TakeRequests().empty());
-    EXPECT_EQ(bench.Image().ParamBlock[GeqIdx[3]], 48);
-    EXPECT_EQ(w.Image3[3].Top(), 400);
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_EQ(Image().ParamBlock[GeqIdx[3]], 48);
+    EXPECT_EQ(panel->Image3[3].Top(), 400);
 }
 
 TEST_F(GraphicEqSetterTest, BypassSendsTheWholeMaskAndLocksTheEqualiser)
 {
-    w.Check14[4].SetValue(1);  // Out3 already bypassed
+    panel->Check14[4].SetValue(1);  // Out3 already bypassed
     SendEqBypass(4);
-    bench.TakeRequests();
+    TakeRequests();
 
-    w.Check14[0].SetValue(1);
+    panel->Check14[0].SetValue(1);
     SendEqBypass(0);
-    EXPECT_EQ(bench.TakeRequests(), Frames{RequestFrame(CmdSetEqBypassMask, {0, 0, 0, 0, 0, 0, 0, 17})});
-    EXPECT_EQ(bench.Image().ParamBlock[EqBypassBitsIdx], 17);
-    EXPECT_EQ(bench.linked.unit.WorkingBlock()[EqBypassBitsIdx], 17);
+    EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetEqBypassMask, {0, 0, 0, 0, 0, 0, 0, 17})});
+    EXPECT_EQ(Image().ParamBlock[EqBypassBitsIdx], 17);
+    EXPECT_EQ(linked.unit.WorkingBlock()[EqBypassBitsIdx], 17);
     EXPECT_EQ(EqBypassed[ChannelUnitIndex(0, 0)], 1);
-    EXPECT_FALSE(w.Command1[0].Enabled());
-    EXPECT_FALSE(w.Frame15[0].Enabled());
-    EXPECT_FALSE(w.Frame5[4].Enabled());
-    EXPECT_TRUE(w.Frame15[1].Enabled());
+    EXPECT_FALSE(panel->Command1[0].Enabled());
+    EXPECT_FALSE(panel->Frame15[0].Enabled());
+    EXPECT_FALSE(panel->Frame5[4].Enabled());
+    EXPECT_TRUE(panel->Frame15[1].Enabled());
 
-    w.Check14[4].SetValue(0);
+    panel->Check14[4].SetValue(0);
     SendEqBypass(4);
-    EXPECT_EQ(bench.TakeRequests(), Frames{RequestFrame(CmdSetEqBypassMask, {4, 0, 0, 0, 0, 0, 0, 1})});
-    EXPECT_TRUE(w.Command1[4].Enabled());
-    EXPECT_TRUE(w.Frame5[4].Enabled());
+    EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetEqBypassMask, {4, 0, 0, 0, 0, 0, 0, 1})});
+    EXPECT_TRUE(panel->Command1[4].Enabled());
+    EXPECT_TRUE(panel->Frame5[4].Enabled());
 }
 
 // Which curves a refresh recomputes: the stores of the bands or sections it drew lose their marker.
@@ -104,8 +100,8 @@ TEST_F(GraphicEqSetterTest, RefreshRedrawsTheWholeEqualiserOrOnlyItsFirstCurveWh
         const int first = c.ch < 2 ? 28 * c.ch : 3 * (c.ch - 2);
         const int count = c.ch < 2 ? 28 : 3;
         for (int i = first; i < first + count; ++i) {
-            bench.Record().GeqGainDb[i % 56] = 6;
-            bench.Record().PeqGainDb[i % 18] = 6;
+            Record().GeqGainDb[i % 56] = 6;
+            Record().PeqGainDb[i % 18] = 6;
             (c.ch < 2 ? GeqBandDb[0][i] : PeqSectionDb[0][i]).fill(Marker);
         }
         RefreshEqCurve(c.ch);
@@ -114,33 +110,33 @@ TEST_F(GraphicEqSetterTest, RefreshRedrawsTheWholeEqualiserOrOnlyItsFirstCurveWh
             redrawn += (c.ch < 2 ? GeqBandDb[0][i] : PeqSectionDb[0][i])[0] != Marker ? 1 : 0;
         EXPECT_EQ(redrawn, c.redrawn);
     }
-    EXPECT_TRUE(bench.TakeRequests().empty());
+    EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(GraphicEqSetterTest, FlatInputSendsTwentyEightBandsInOrder)
 {
     for (int b = 28; b < 56; ++b)
-        w.Slider3[b].SetValue(b % 49);
+        panel->Slider3[b].SetValue(b % 49);
     FlattenEq(1);
 
     Frames expected;
     for (uint8_t k = 0; k < 28; ++k)
         expected.push_back(RequestFrame(CmdSetGeqBand, {1, k, 0, 0, 0, 0, 0, 24}));
-    EXPECT_EQ(bench.TakeRequests(), expected);
+    EXPECT_EQ(TakeRequests(), expected);
     for (int b = 28; b < 56; ++b) {
-        EXPECT_EQ(w.Slider3[b].Value(), 24);
-        EXPECT_EQ(bench.Image().ParamBlock[GeqIdx[b]], 24);
-        EXPECT_EQ(w.Image3[b].Top(), 1175);
+        EXPECT_EQ(panel->Slider3[b].Value(), 24);
+        EXPECT_EQ(Image().ParamBlock[GeqIdx[b]], 24);
+        EXPECT_EQ(panel->Image3[b].Top(), 1175);
     }
 }
 
 TEST_F(GraphicEqSetterTest, FlatOutputBypassesAllThreeSectionsBeforeSendingAny)
 {
     for (int s = 0; s < 3; ++s)
-        w.Slider2[s].SetValue(10);
+        panel->Slider2[s].SetValue(10);
     FlattenEq(2);
 
-    const Frames sent = bench.TakeRequests();
+    const Frames sent = TakeRequests();
     ASSERT_EQ(sent.size(), 3u);
     for (uint8_t k = 0; k < 3; ++k) {
         EXPECT_EQ(sent[k][FrameCommand], CmdSetPeqSection);
@@ -148,20 +144,20 @@ TEST_F(GraphicEqSetterTest, FlatOutputBypassesAllThreeSectionsBeforeSendingAny)
         EXPECT_EQ(sent[k][FrameParams + 1], k);
         EXPECT_EQ(sent[k][FrameParams + 2], 7) << "every request carries all three bypass bits";
         EXPECT_EQ(sent[k][FrameParams + 7], 24);
-        EXPECT_EQ(bench.Record().PeqBypass[k], 1.0);
-        EXPECT_EQ(bench.Record().PeqGainDb[k], 0.0);
-        EXPECT_EQ(w.Command6[k].BackColor(), RGB(255, 0, 0));
+        EXPECT_EQ(Record().PeqBypass[k], 1.0);
+        EXPECT_EQ(Record().PeqGainDb[k], 0.0);
+        EXPECT_EQ(panel->Command6[k].BackColor(), RGB(255, 0, 0));
     }
-    EXPECT_EQ(bench.Image().ParamBlock[PeqBypIdx[2]], 7);
+    EXPECT_EQ(Image().ParamBlock[PeqBypIdx[2]], 7);
 }
 
 TEST_F(GraphicEqSetterTest, FlatOfNoChannelDoesNothing)
 {
-    const auto image = ImageBytes(bench.Image());
+    const auto image = ImageBytes(Image());
     FlattenEq(8);
     FlattenEq(-1);
-    EXPECT_TRUE(bench.TakeRequests().empty());
-    EXPECT_EQ(ImageBytes(bench.Image()), image);
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_EQ(ImageBytes(Image()), image);
 }
 
 }  // namespace

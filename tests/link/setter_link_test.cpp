@@ -6,7 +6,7 @@
 
 #include "app/factory.h"
 #include "support/qt/link_frames.h"
-#include "support/qt/setter_bench.h"
+#include "support/qt/linked_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -56,38 +56,42 @@ const std::vector<SetterCase>& Cases()
     return cases;
 }
 
-TEST(SetterLink, ASilentUnitIsReportedOnceTakesTheProgramOfflineAndKeepsTheKnob)
+class SilentUnitSetterTest : public LoadedPanelTest, public ::testing::WithParamInterface<SetterCase> {
+protected:
+    SilentUnitSetterTest() { timeoutScale = SilentUnit; }
+};
+
+TEST_P(SilentUnitSetterTest, ReportedOnceTheProgramGoesOfflineAndTheKnobStays)
 {
-    for (const SetterCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        SetterBench bench(SetterBench::SilentUnit);
-        ASSERT_TRUE(bench.Ready());
-        FrmCtrl& w = bench.Window();
-        if (c.prepare)
-            c.prepare(w);
-        bench.TakeRequests();
-        const double knob = c.knob ? c.knob(w) : 0;
-        const auto unitBefore = bench.linked.unit.WorkingBlock();
+    const SetterCase& c = GetParam();
+    FrmCtrl& w = *panel;
+    if (c.prepare)
+        c.prepare(w);
+    TakeRequests();
+    const double knob = c.knob ? c.knob(w) : 0;
+    const auto unitBefore = linked.unit.WorkingBlock();
 
-        bench.GoSilent();
-        c.edit(w, 0);
+    linked.GoSilent();
+    c.edit(w, 0);
 
-        ASSERT_EQ(bench.services.messages.size(), 1u);
-        EXPECT_EQ(bench.services.messages[0].text, LinkLostMessage);
-        EXPECT_EQ(bench.services.messages[0].title, "Problema de comunicacion");
-        EXPECT_EQ(Offline, True);
-        EXPECT_EQ(w.Label20[9].Caption(), "Conectar");
-        EXPECT_EQ(bench.TakeRequests().size(), 1u) << "one request, not answered, not repeated";
-        if (c.knob) {
-            EXPECT_EQ(c.knob(w), knob) << "the knob stays";
-        }
-
-        c.edit(w, 1);
-        EXPECT_TRUE(bench.TakeRequests().empty()) << "offline: a later edit sends nothing";
-        EXPECT_EQ(bench.services.messages.size(), 1u);
-        EXPECT_EQ(bench.linked.unit.WorkingBlock(), unitBefore) << "and the unit keeps its setting";
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, " El sistema terminara la comunicacion con el equipo");
+    EXPECT_EQ(services.messages[0].title, "Problema de comunicacion");
+    EXPECT_EQ(Offline, True);
+    EXPECT_EQ(w.Label20[9].Caption(), "Conectar");
+    EXPECT_EQ(TakeRequests().size(), 1u) << "one request, not answered, not repeated";
+    if (c.knob) {
+        EXPECT_EQ(c.knob(w), knob) << "the knob stays";
     }
+
+    c.edit(w, 1);
+    EXPECT_TRUE(TakeRequests().empty()) << "offline: a later edit sends nothing";
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(linked.unit.WorkingBlock(), unitBefore) << "and the unit keeps its setting";
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySetter, SilentUnitSetterTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<SetterCase>& info) { return std::string(info.param.name); });
 
 // The bytes the setters write, where the image and the unit must agree.
 std::vector<int> SetterBytes()
@@ -107,11 +111,11 @@ std::vector<int> SetterBytes()
     return bytes;
 }
 
-TEST(SetterLink, AfterASeriesOfEditsTheUnitHoldsWhatTheImageHolds)
+class SetterSeriesTest : public LoadedPanelTest {};
+
+TEST_F(SetterSeriesTest, AfterASeriesOfEditsTheUnitHoldsWhatTheImageHolds)
 {
-    SetterBench bench;
-    ASSERT_TRUE(bench.Ready());
-    FrmCtrl& w = bench.Window();
+    FrmCtrl& w = *panel;
     for (int round = 0; round < 3; ++round)
         for (const SetterCase& c : Cases())
             c.edit(w, round);
@@ -122,11 +126,11 @@ TEST(SetterLink, AfterASeriesOfEditsTheUnitHoldsWhatTheImageHolds)
     FlattenEq(5);
     w.Slider3[50].SetValue(3);
     SendGraphicEqBand(50);
-    ASSERT_TRUE(bench.services.messages.empty());
+    ASSERT_TRUE(services.messages.empty());
 
-    const auto unit = bench.linked.unit.WorkingBlock();
+    const auto unit = linked.unit.WorkingBlock();
     for (int at : SetterBytes())
-        EXPECT_EQ(unit[at], bench.Image().ParamBlock[at]) << "byte " << at;
+        EXPECT_EQ(unit[at], Image().ParamBlock[at]) << "byte " << at;
     EXPECT_EQ(unit[PeqBypIdx[5]], 7) << "Out4 flattened";
     EXPECT_EQ(unit[PeqBypIdx[4]], 2) << "Out3's second section bypassed";
 }
