@@ -65,6 +65,19 @@ TEST_F(PeqSetterTest, AnAcceptedSectionGoesToRecordImageCursorUnitAndKnob)
     EXPECT_EQ(ScrollSync, False);
 }
 
+TEST_F(PeqSetterTest, BandwidthAndQReadBackInTheChosenSeparator)
+{
+    DecimalComma = 1;
+    Edit(12, 0, "300", 14, 25);
+    SendPeqSection(12);
+    EXPECT_EQ(panel->Text5[12].Text(), "1,7");
+    EXPECT_EQ(panel->Text50[12].Text(), "0,8014");
+    EXPECT_EQ(panel->Text16[12].Text(), "-0,5");
+    EXPECT_EQ(Record().PeqBandwidth[12], 1.7);
+    EXPECT_EQ(Record().PeqGainDb[12], -0.5);
+    EXPECT_EQ(TakeRequests().size(), 1u);
+}
+
 TEST_F(PeqSetterTest, TheFrequencyBoxIsHeldToItsRangeOrTakenFromTheImage)
 {
     struct Case {
