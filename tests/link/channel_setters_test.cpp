@@ -13,7 +13,7 @@ namespace {
 
 using Frames = std::vector<DeviceFrame>;
 
-class ChannelSetterTest : public LoadedPanelTest {
+class ChannelSetterTest : public LinkedPanelTest {
 protected:
 };
 
@@ -37,7 +37,7 @@ TEST_F(ChannelSetterTest, LevelGoesToTextRecordImageUnitAndKnob)
         EXPECT_EQ(panel->Text1[c.ch].Text(), c.text);
         EXPECT_EQ(Record().ChannelGainDb[c.ch], c.db) << "the value the box shows, to the last digit";
         EXPECT_EQ(Image().ParamBlock[GainIdx[c.ch]], c.code);
-        EXPECT_EQ(linked.unit.WorkingBlock()[GainIdx[c.ch]], c.code);
+        EXPECT_EQ(linked.Unit().WorkingBlock()[GainIdx[c.ch]], c.code);
         EXPECT_DOUBLE_EQ(panel->Image19[c.ch].Top(), c.slider / 180.0 * 1600 + 420);
     }
 }
@@ -66,7 +66,7 @@ TEST_F(ChannelSetterTest, MasterIsMinusTheSliderPosition)
         EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetMasterLevel, {0, 0, 0, 0, 0, 0, 0, c.code})});
         EXPECT_EQ(panel->Text31.Text(), c.text);
         EXPECT_EQ(Image().ParamBlock[MasterLevelIdx], c.code);
-        EXPECT_EQ(linked.unit.WorkingBlock()[MasterLevelIdx], c.code);
+        EXPECT_EQ(linked.Unit().WorkingBlock()[MasterLevelIdx], c.code);
         EXPECT_DOUBLE_EQ(panel->Image31.Top(), c.slider / 90.0 * 1600 + 420);
     }
 }
@@ -85,7 +85,7 @@ TEST_F(ChannelSetterTest, OutputRoutingShowsItsFeeds)
         EXPECT_EQ(TakeRequests(),
                   Frames{RequestFrame(CmdSetRouting, {6, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(c.index)})});
         EXPECT_EQ(Image().ParamBlock[RouteIdx[6]], c.index);
-        EXPECT_EQ(linked.unit.WorkingBlock()[RouteIdx[6]], c.index);
+        EXPECT_EQ(linked.Unit().WorkingBlock()[RouteIdx[6]], c.index);
         EXPECT_EQ(panel->Line1000[6].Visible(), c.fromA);
         EXPECT_EQ(panel->Line1100[6].Visible(), c.fromB);
     }
@@ -121,7 +121,7 @@ TEST_F(ChannelSetterTest, PhaseSendsTheMaskRebuiltFromEveryFlag)
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetPhaseMask, {2, 0, 0, 0, 0, 0, 0, 36})});
     EXPECT_EQ(Record().PolarityFlag[2], 1.0);
     EXPECT_EQ(Image().ParamBlock[PolarityBitsIdx], 36);
-    EXPECT_EQ(linked.unit.WorkingBlock()[PolarityBitsIdx], 36);
+    EXPECT_EQ(linked.Unit().WorkingBlock()[PolarityBitsIdx], 36);
 
     panel->Check2[2].SetValue(0);
     SendPhase(2);

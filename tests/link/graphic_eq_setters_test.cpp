@@ -15,7 +15,7 @@ namespace {
 
 using Frames = std::vector<DeviceFrame>;
 
-class GraphicEqSetterTest : public LoadedPanelTest {
+class GraphicEqSetterTest : public LinkedPanelTest {
 protected:
 };
 
@@ -44,7 +44,7 @@ TEST_F(GraphicEqSetterTest, ABandGoesToTextRecordImageUnitAndKnob)
         EXPECT_EQ(Record().GeqFreqHz[c.band], GeqFreq[inBand]);
         EXPECT_EQ(Record().GeqQ[c.band], 2.2);
         EXPECT_EQ(Image().ParamBlock[GeqIdx[c.band]], c.code);
-        EXPECT_EQ(linked.unit.WorkingBlock()[GeqIdx[c.band]], c.code);
+        EXPECT_EQ(linked.Unit().WorkingBlock()[GeqIdx[c.band]], c.code);
         EXPECT_DOUBLE_EQ(panel->Image3[c.band].Top(), c.top);
     }
 }
@@ -70,7 +70,7 @@ TEST_F(GraphicEqSetterTest, BypassSendsTheWholeMaskAndLocksTheEqualiser)
     SendEqBypass(0);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetEqBypassMask, {0, 0, 0, 0, 0, 0, 0, 17})});
     EXPECT_EQ(Image().ParamBlock[EqBypassBitsIdx], 17);
-    EXPECT_EQ(linked.unit.WorkingBlock()[EqBypassBitsIdx], 17);
+    EXPECT_EQ(linked.Unit().WorkingBlock()[EqBypassBitsIdx], 17);
     EXPECT_EQ(EqBypassed[ChannelUnitIndex(0, 0)], 1);
     EXPECT_FALSE(panel->Command1[0].Enabled());
     EXPECT_FALSE(panel->Frame15[0].Enabled());

@@ -21,7 +21,7 @@ using Frames = std::vector<DeviceFrame>;
 
 constexpr uint32_t Red = RGB(255, 0, 0);
 
-class PeqSetterTest : public LoadedPanelTest {
+class PeqSetterTest : public LinkedPanelTest {
 protected:
 
     // Section s as the user leaves it before the setter runs.
@@ -48,7 +48,7 @@ TEST_F(PeqSetterTest, AnAcceptedSectionGoesToRecordImageCursorUnitAndKnob)
 
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetPeqSection, {4, 1, 0, 0, 0x03, 0xE8, 7, 28})});
     EXPECT_EQ(SectionBytes(7), (std::array<uint8_t, 5>{0, 0x03, 0xE8, 7, 28}));
-    const auto unitBlock = linked.unit.WorkingBlock();
+    const auto unitBlock = linked.Unit().WorkingBlock();
     EXPECT_TRUE(std::equal(unitBlock.begin() + PeqIdx[7], unitBlock.begin() + PeqIdx[7] + 5, SectionBytes(7).begin()));
     EXPECT_EQ(Record().PeqFreqHz[7], 1000);
     EXPECT_EQ(Record().PeqGainDb[7], 2);
@@ -256,7 +256,7 @@ TEST_F(PeqSetterTest, AFailedRequestLeavesTheKnobAndTheEnablingAndMovesTheCursor
     EXPECT_TRUE(panel->Slider2[0].Enabled());
     EXPECT_EQ(Record().PeqFreqHz[0], 2000);
     EXPECT_EQ(Image().ParamBlock[PeqIdx[0] + PeqGainPos], 48);
-    EXPECT_NE(linked.unit.WorkingBlock()[PeqIdx[0] + PeqGainPos], 48);
+    EXPECT_NE(linked.Unit().WorkingBlock()[PeqIdx[0] + PeqGainPos], 48);
     EXPECT_EQ(Offline, True);
 }
 

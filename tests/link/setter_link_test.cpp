@@ -56,10 +56,7 @@ const std::vector<SetterCase>& Cases()
     return cases;
 }
 
-class SilentUnitSetterTest : public LoadedPanelTest, public ::testing::WithParamInterface<SetterCase> {
-protected:
-    SilentUnitSetterTest() { timeoutScale = SilentUnit; }
-};
+class SilentUnitSetterTest : public LinkedPanelTest, public ::testing::WithParamInterface<SetterCase> {};
 
 TEST_P(SilentUnitSetterTest, ReportedOnceTheProgramGoesOfflineAndTheKnobStays)
 {
@@ -69,7 +66,7 @@ TEST_P(SilentUnitSetterTest, ReportedOnceTheProgramGoesOfflineAndTheKnobStays)
         c.prepare(w);
     TakeRequests();
     const double knob = c.knob ? c.knob(w) : 0;
-    const auto unitBefore = linked.unit.WorkingBlock();
+    const auto unitBefore = linked.Unit().WorkingBlock();
 
     linked.GoSilent();
     c.edit(w, 0);
@@ -87,31 +84,13 @@ TEST_P(SilentUnitSetterTest, ReportedOnceTheProgramGoesOfflineAndTheKnobStays)
     c.edit(w, 1);
     EXPECT_TRUE(TakeRequests().empty()) << "offline: a later edit sends nothing";
     EXPECT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(linked.unit.WorkingBlock(), unitBefore) << "and the unit keeps its setting";
+    EXPECT_EQ(linked.Unit().WorkingBlock(), unitBefore) << "and the unit keeps its setting";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySetter, SilentUnitSetterTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<SetterCase>& info) { return std::string(info.param.name); });
 
-// The bytes the setters write, where the image and the unit must agree.
-std::vector<int> SetterBytes()
-{
-    std::vector<int> bytes(GeqIdx.begin(), GeqIdx.end());
-    for (int s = 0; s < PeqSectionCount; ++s)
-        for (int i = 0; i < 5; ++i)
-            bytes.push_back(PeqIdx[s] + i);
-    for (int ch = 0; ch < ChannelCount; ++ch) {
-        bytes.push_back(RouteIdx[ch]);
-        bytes.push_back(GainIdx[ch]);
-        if (ch >= 2)
-            bytes.push_back(PeqBypIdx[ch]);
-    }
-    for (int at : {MasterLevelIdx, PolarityBitsIdx, MuteBitsIdx, EqBypassBitsIdx})
-        bytes.push_back(at);
-    return bytes;
-}
-
-class SetterSeriesTest : public LoadedPanelTest {};
+class SetterSeriesTest : public LinkedPanelTest {};
 
 TEST_F(SetterSeriesTest, AfterASeriesOfEditsTheUnitHoldsWhatTheImageHolds)
 {
@@ -128,9 +107,9 @@ TEST_F(SetterSeriesTest, AfterASeriesOfEditsTheUnitHoldsWhatTheImageHolds)
     SendGraphicEqBand(50);
     ASSERT_TRUE(services.messages.empty());
 
-    const auto unit = linked.unit.WorkingBlock();
-    for (int at : SetterBytes())
-        EXPECT_EQ(unit[at], Image().ParamBlock[at]) << "byte " << at;
+    EXPECT_TRUE(linked.UnitAgreesWithImage());
+    const auto unit = linked.Unit().WorkingBlock();
+    EXPECT_EQ(unit[MasterLevelIdx], 90 - 22) << "the last master edit";
     EXPECT_EQ(unit[PeqBypIdx[5]], 7) << "Out4 flattened";
     EXPECT_EQ(unit[PeqBypIdx[4]], 2) << "Out3's second section bypassed";
 }

@@ -1,84 +1,93 @@
-// The program online on a simulated unit over a pseudo-terminal (LinkedUnit), unit 0 on the
-// factory setting, window slot 0 taken with a control window built (not loaded) and the unit's
-// log empty: the ground of the setter tests.
+// A loaded control window (slot 0, unit 0, the factory setting) talking to a simulated unit over a
+// pseudo-terminal whose working block is the window's image: the program online and reporting
+// link errors. Answered requests are given ten times their time-out, so a busy machine cannot turn
+// them into failures; only a unit told to go silent is waited for briefly.
 //
-//   class LimiterLinkTest : public LinkedPanelTest {};
-//   TEST_F(LimiterLinkTest, ...) { panel->Slider4[2].SetValue(10); SendLimiterThreshold(ch); ... }
-//
-// A fixture with more to prepare overrides SetUp, calls LinkedPanelTest::SetUp() first and
-// clears the log again at its end. Replies are awaited for the program's time-outs times
-// timeoutScale: a silent unit costs that long; a fixture whose unit must answer in time however
-// loaded the machine is, sets it to AnsweringUnit in its constructor.
-//
-// LoadedPanelTest goes on to load the window (every control shows the unit's image, as after the
-// program's start) on a 96-dpi graph geometry, with the program shown connected.
+//   ScriptedServices services;      // before the panel: the window's load may show boxes
+//   LinkedPanel linked;
+//   ASSERT_TRUE(linked.Start());
+//   FrmCtrl& w = linked.Window();
+//   ... a setter ...
+//   EXPECT_EQ(linked.Sent(), (std::vector<DeviceFrame>{RequestFrame(0x0D, {...})}));
+//   EXPECT_TRUE(linked.UnitAgreesWithImage());
 #pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/graph_geometry.h"
 #include "app/image.h"
 #include "app/state.h"
 #include "link/frame.h"
-#include "link/unit_state.h"
 #include "panel/qt/FrmCtrl.h"
-#include "panel/qt/indicators.h"
 #include "support/qt/linked_unit.h"
-#include "support/qt/panel_slot.h"
+#include "support/qt/offline_panel.h"
 #include "support/qt/scripted_services.h"
 
-#include <gtest/gtest.h>
+class LinkedPanel {
+public:
+    LinkedPanel();
+    ~LinkedPanel();
+    LinkedPanel(const LinkedPanel&) = delete;
+    LinkedPanel& operator=(const LinkedPanel&) = delete;
 
-#include <memory>
-#include <vector>
+    // False when the unit, its port or the window could not be set up. The unit's log starts
+    // empty.
+    ::testing::AssertionResult Start();
 
+    FrmCtrl& Window() { return *window_; }
+    ParamBlock& Block();
+    SimUnit& Unit() { return linked_.unit; }
+
+    // The requests the unit has seen since the last ClearLog, in order.
+    std::vector<DeviceFrame> Sent();
+    void ClearLog();
+
+    // The unit stops answering; a request then fails after a twentieth of its time-out. A request
+    // the program has given up on may still be on the line: Sent, ClearLog and AnswerAgain first
+    // wait for it (and so end the silence).
+    void GoSilent();
+    // The unit answers again and the program is back online.
+    void AnswerAgain();
+
+    // The unit's working block byte for byte as the image's ParamBlock holds it.
+    ::testing::AssertionResult UnitAgreesWithImage() const;
+
+private:
+    void Settle();
+
+    SharedStateReset reset_;
+    bool silent_ = false;
+    LinkedUnit linked_;
+    std::unique_ptr<FrmCtrl> window_;
+};
+
+// LinkedPanel as a test fixture, on the graph geometry of a 96-dpi screen.
+//
+//   class LevelTest : public LinkedPanelTest {};
+//   TEST_F(LevelTest, ...) { panel->Slider1[2].SetValue(60); SendChannelLevel(2); ... TakeRequests() ... }
 class LinkedPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        ASSERT_TRUE(linked.Start(timeoutScale));
-        ASSERT_TRUE(LoadFactoryImage(0));
-        slot = std::make_unique<PanelSlot>();
-        panel = &slot->Window();
-        linked.unit.ClearLog();
-    }
-    void TearDown() override
-    {
-        slot.reset();
-        ResetSharedState();
-    }
-
-    static constexpr double AnsweringUnit = 1.0;
-    static constexpr double SilentUnit = LinkedUnit::TimeoutScale;
-
-    ScriptedServices services;
-    double timeoutScale = SilentUnit;
-    LinkedUnit linked;
-    std::unique_ptr<PanelSlot> slot;
-    FrmCtrl* panel = nullptr;
-};
-
-class LoadedPanelTest : public LinkedPanelTest {
-protected:
-    LoadedPanelTest() { timeoutScale = AnsweringUnit; }
-    void SetUp() override
-    {
-        LinkedPanelTest::SetUp();
         ComputeGraphGeometry(1.0);
-        OpeningSlot = 0;
-        panel->Load();
-        Connected = 1;  // the load shows the program disconnected; the link is up
-        ShowConnectionState();
-        linked.unit.ClearLog();
+        ASSERT_TRUE(linked.Start());
+        panel = &linked.Window();
     }
 
     DeviceImage& Image() { return DeviceImages[0]; }
     DeviceRecord& Record() { return DeviceRecords[0]; }
-
     // The requests the unit has seen since the last call (or since the set-up).
     std::vector<DeviceFrame> TakeRequests()
     {
-        std::vector<DeviceFrame> requests = linked.Requests();
-        linked.unit.ClearLog();
-        return requests;
+        std::vector<DeviceFrame> sent = linked.Sent();
+        linked.ClearLog();
+        return sent;
     }
+
+    ScriptedServices services;  // before the panel: the window's load may show boxes
+    LinkedPanel linked;
+    FrmCtrl* panel = nullptr;
 };
