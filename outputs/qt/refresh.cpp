@@ -43,11 +43,6 @@ std::string Number(double value) { return DoubleText(value, Comma()); }
 
 uint8_t Byte(const ParamBlock& block, int at) { return block[at]; }
 
-int Frequency(const ParamBlock& block, int at)
-{
-    return static_cast<int16_t>(GetWordBE(block, at));
-}
-
 // The input names and tabs, plain or linked.
 void ShowInputNames(FrmCtrl& w, int16_t unit, bool linked)
 {
@@ -143,10 +138,10 @@ void SetChannels(FrmCtrl& w, DeviceRecord& record, const DeviceImage& image)
     }
     for (int f = 0; f < 12; ++f) {
         const int at = XoverIdx[f];
-        record.XoverFreqHz[f] = Frequency(block, at + XoverFreqPos);
+        record.XoverFreqHz[f] = GetWordBE(block, at + XoverFreqPos);
         record.XoverSlope[f] = Byte(block, at + XoverSlopePos);
         Guarded([&] {
-            w.Text8[f].SetText(WholeText(Frequency(block, at + XoverFreqPos)));
+            w.Text8[f].SetText(FrequencyText(GetWordBE(block, at + XoverFreqPos)));
             w.Combo2[f].SetListIndex(Held(Byte(block, at + XoverSlopePos), 8));
         });
     }
