@@ -2,12 +2,17 @@
 
 #include <QPalette>
 
-void StylePresetWindow(QDialog& window, const std::string& title, double width, double height)
+void FixPresetDialog(QDialog& window, const std::string& title, double width, double height)
 {
     window.setWindowTitle(QString::fromStdString(title));
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void StylePresetWindow(QDialog& window, const std::string& title, double width, double height)
+{
+    FixPresetDialog(window, title, width, height);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, ToQColor(PresetWindowColour));
     palette.setColor(QPalette::WindowText, ToQColor(vbWhite));

@@ -13,7 +13,10 @@
 constexpr uint32_t PresetWindowColour = RGB(128, 128, 128);
 constexpr uint32_t PresetFieldColour = RGB(64, 64, 64);
 
-// Title, fixed size in twips, grey background; no minimise or maximise button, no taskbar entry.
+// Title and fixed size in twips; no minimise or maximise button, no taskbar entry.
+void FixPresetDialog(QDialog& window, const std::string& title, double width, double height);
+
+// As FixPresetDialog, on a grey background with white captions.
 void StylePresetWindow(QDialog& window, const std::string& title, double width, double height);
 
 // A group frame with a white caption on the window's grey.
