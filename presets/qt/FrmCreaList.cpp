@@ -31,6 +31,7 @@ FrmCreaList::FrmCreaList(QWidget* parent)
 void FrmCreaList::Build()
 {
     FixPresetDialog(*this, "Preset Bafle de la fabrica", 17025, 10680);
+    UseCompactFont(*this);
     Label1.Add(0, this).Move(120, 0, 2415, 255);
     Label1[0].SetCaption("Preset Bafle files");
     File1.Move(120, 240, 2535, 10365);
@@ -52,6 +53,7 @@ void FrmCreaList::Build()
     for (const Button& b : buttons) {
         Command1.Add(b.index, this).Move(b.left, 10080, 2055, 495);
         Command1[b.index].SetCaption(b.caption);
+        FitButtonCaption(Command1[b.index]);
     }
     Command1[0].onClick = [this] { slots_.ReadBank(); };
     Command1[1].onClick = [this] { slots_.OpenListFile(); };

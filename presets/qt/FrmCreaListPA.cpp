@@ -33,6 +33,7 @@ FrmCreaListPA::FrmCreaListPA(QWidget* parent)
 void FrmCreaListPA::Build()
 {
     FixPresetDialog(*this, "Preset Amp de la fabrica", 17025, 10515);
+    UseCompactFont(*this);
     Frame2.Move(0, -120, 17055, 10695);
     Frame2.Widget()->setStyleSheet("QGroupBox { border: none; margin: 0; padding: 0; }");
     QWidget* frame = Frame2.Widget();
@@ -59,6 +60,7 @@ void FrmCreaListPA::Build()
     for (const Button& b : buttons) {
         Command1.Add(b.index, frame).Move(b.left, 10080, b.width, 495);
         Command1[b.index].SetCaption(b.caption);
+        FitButtonCaption(Command1[b.index]);
     }
     Command1[5].onClick = [this] { done(Rejected); };
     Command1[6].onClick = [this] { slots_.StoreBank(); };

@@ -72,12 +72,14 @@ void FrmCreaListUser::BuildHalf(Frame& half, int title, int listTitle, const cha
     for (int b = 0; b < 4; ++b) {
         Command1.Add(buttons[b], frame).Move(5280, 4200 + 600 * b, 1815, 495);
         Command1[buttons[b]].SetCaption(captions[b]);
+        FitButtonCaption(Command1[buttons[b]]);
     }
 }
 
 void FrmCreaListUser::Build()
 {
     StylePresetWindow(*this, "Preset Bafle / Preset Amp", 14985, 7320);
+    UseCompactFont(*this);
     Frame1.Move(120, 0, 7335, 6615);
     Frame2.Move(7560, 0, 7335, 6615);
     BuildHalf(Frame1, 0, 1, " Preset Bafle", " Lista de Bafle", File1, List1, SpeakerButtons);
