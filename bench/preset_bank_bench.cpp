@@ -3,79 +3,22 @@
 // bar of 1201) and storing a whole user speaker bank (20 slots, 240 requests). Reported against
 // the physical floor of one exchange, a 13-byte request and a 13-byte reply on the wire (26 bytes
 // of ten bits: 4.51 ms). Unpaced, the time is the link's own cost.
-#include "app/state.h"
-#include "link/qt/SerialLib.h"
+#include "bench/paced_unit.h"
 #include "presets/bank_cache.h"
 #include "presets/qt/bank_transfer.h"
 #include "sim/pty/PtyServer.h"
-#include "sim/sim_pty_link.h"
-#include "sim/sim_unit.h"
 #include "ui/list_box.h"
 #include "ui/progress_bar.h"
 #include "ui/services.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QWidget>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace {
-
-constexpr double ByteMs = 10 * 1000.0 / 57600;
-constexpr double ExchangeFloorMs = 26 * ByteMs;
-
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tarvo_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives until the process ends
-}
-
-// A unit behind "COM1" in a folder of its own (also the application folder, for the cache
-// files), and the serial component connected to it.
-struct BankUnit {
-    explicit BankUnit(bool paced)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bank-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data()) ? pattern : std::string();
-        link.Server().SetWirePacing(paced);
-        ready = !folder.empty() && link.Start() && MakeComLink(folder, 1, link.SlavePath())
-                && serial.SerialInit(13, 32) == 0;
-        serial.SetAppFolder(folder);
-        ready = ready && serial.SerialOpen("COM1", 57600) == 0;
-        SerialComponent = &serial;
-        AppFolder = folder;
-        Offline = False;
-        PortOpen = True;
-        SuspendSend = False;
-        ReportLinkErrors = True;
-    }
-    ~BankUnit()
-    {
-        SerialComponent = nullptr;
-        serial.SerialClose();
-        link.Stop();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
-    std::string folder;
-    SimUnit unit;
-    SimPtyLink link{unit};
-    SerialLib serial;
-    bool ready = false;
-};
 
 // Message boxes answer at once (the store's summary); nothing else is used.
 class QuietServices : public Services {
@@ -107,15 +50,17 @@ void Report(benchmark::State& state, double totalMs, int requests, bool paced)
 }
 
 // Runs `transfer` once per iteration against a fresh connection; checks the request count.
-void RunTransfer(benchmark::State& state, int requests, const std::function<bool(BankUnit&, ProgressBar&, ListBox&)>& transfer)
+void RunTransfer(benchmark::State& state, int requests, const std::function<bool(PacedUnit&, ProgressBar&, ListBox&)>& transfer)
 {
     EnsureApplication();
     const bool paced = state.range(0) != 0;
-    BankUnit bank(paced);
+    PacedUnit bank(paced);
     if (!bank.ready) {
         state.SkipWithError("no simulated unit");
         return;
     }
+    bank.Connect();
+    AppFolder = bank.folder;  // the cache files go there
     QuietServices services;
     QWidget window;
     ProgressBar progress(&window);
@@ -127,7 +72,7 @@ void RunTransfer(benchmark::State& state, int requests, const std::function<bool
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const bool done = transfer(bank, progress, ticks);
-        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        totalMs += MsSince(start);
         if (!done) {
             state.SkipWithError("the transfer failed");
             break;
@@ -140,7 +85,7 @@ void RunTransfer(benchmark::State& state, int requests, const std::function<bool
 
 void BM_ReadFactorySpeakerBank(benchmark::State& state)
 {
-    RunTransfer(state, 1200, [](BankUnit&, ProgressBar& progress, ListBox&) {
+    RunTransfer(state, 1200, [](PacedUnit&, ProgressBar& progress, ListBox&) {
         const bool read = ReadPresetBank(PresetBank::FactorySpeaker, SpeakerPresetList, progress);
         benchmark::DoNotOptimize(SpeakerPresetList);
         return read;
@@ -150,7 +95,7 @@ BENCHMARK(BM_ReadFactorySpeakerBank)->ArgName("paced")->Arg(1)->Arg(0)->Unit(ben
 
 void BM_StoreUserSpeakerBank(benchmark::State& state)
 {
-    RunTransfer(state, 240, [](BankUnit&, ProgressBar& progress, ListBox& ticks) {
+    RunTransfer(state, 240, [](PacedUnit&, ProgressBar& progress, ListBox& ticks) {
         ticks.Clear();
         for (int n = 0; n < UserBankSize; ++n) {
             SpeakerPresetList[n] = SpeakerPresetRecord{};
