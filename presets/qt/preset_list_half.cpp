@@ -124,9 +124,12 @@ void PresetListHalf<Record>::OpenListFile()
     SetMousePointer(&window_, vbDefault);
 }
 
+// The device buttons stay enabled when the link is lost while the window is open; they then do
+// nothing, so that no store runs through offline into the caches without reaching the unit.
 template <class Record>
 void PresetListHalf<Record>::ReadBank()
 {
+    if (Offline == True) return;
     if (MsgBox(setup_.Texts.ReadPrompt, vbYesNo, setup_.Texts.ReadTitle) == vbNo) return;
     SetMousePointer(&window_, vbArrowHourglass);
     // After a failed request the slots read so far stay in the working records unseen.
@@ -137,6 +140,7 @@ void PresetListHalf<Record>::ReadBank()
 template <class Record>
 void PresetListHalf<Record>::StoreBank()
 {
+    if (Offline == True) return;
     if (MsgBox(setup_.Texts.StorePrompt, vbYesNo, setup_.Texts.StoreTitle) == vbNo) return;
     StorePresetBank(setup_.Bank, list_, std::span<const Record>(setup_.Working), progress_, &window_);
 }

@@ -55,9 +55,10 @@ public:
     // Replaces the working records by a list file's and shows them again.
     void OpenListFile();
     // After the read prompt: the unit's bank into the working records, then shown again. The
-    // caches are not changed.
+    // caches are not changed. Nothing while offline.
     void ReadBank();
     // After the store prompt: the ticked present slots into the unit's bank and its cache.
+    // Nothing while offline.
     void StoreBank();
     // Clears the list and adds every slot again, present ones ticked; nothing highlighted.
     void Rebuild();

@@ -279,7 +279,7 @@ TEST_F(PresetListLinkTest, UserHalvesReadTheirOwnBanks)
 }
 
 // A read cut short by a silent unit leaves the list as it was shown; the pointer and the bar are
-// put back and the window stays open.
+// put back and the window stays open. With the link lost, the device buttons do nothing more.
 TEST_F(PresetListLinkTest, AFailedReadPutsThePointerBackAndKeepsTheList)
 {
     UserSpeakerCache[0] = Speaker("Cached", 1);
@@ -300,6 +300,34 @@ TEST_F(PresetListLinkTest, AFailedReadPutsThePointerBackAndKeepsTheList)
     EXPECT_EQ(services.PointerOf(&window), vbDefault);
     EXPECT_FALSE(closed);
     EXPECT_EQ(Offline, True);
+
+    services.messages.clear();
+    const auto pointers = services.pointers.size();
+    for (const int device : {0, 3, 6, 9}) {
+        SCOPED_TRACE(device);
+        EXPECT_TRUE(window.Command1[device].UserClick()) << "still enabled";
+    }
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.pointers.size(), pointers);
+    EXPECT_FALSE(fs::exists(Path("Spudb.ini")));
+    EXPECT_FALSE(fs::exists(Path("Paudb.ini")));
+}
+
+// A store cut short shows no summary and leaves the cache file alone; pointer and bar go back.
+TEST_F(PresetListLinkTest, AFailedStoreShowsNoSummary)
+{
+    for (const int n : {0, 1}) FactorySpeakerCache[n] = Speaker("Slot", uint8_t(n));
+    FrmCreaList window;
+    linked.unit.AddFault(SilentFrom(linked.unit.RequestCount() + 12 + 3));  // in slot 1
+    services.answers.push_back(vbYes);
+
+    ASSERT_TRUE(window.Command1[3].UserClick());
+
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1].text, LinkLostText);
+    EXPECT_FALSE(fs::exists(Path("Spfdb.ini")));
+    EXPECT_FALSE(window.ProgressBar1.Visible());
+    EXPECT_EQ(services.PointerOf(&window), vbDefault);
 }
 
 }  // namespace
