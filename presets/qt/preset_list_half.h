@@ -2,7 +2,7 @@
 // files into its slots, save and open it as a list file, and store it in or read it from the
 // unit's bank. The factory windows have one such list, the user window two side by side.
 //
-// The working records are a part of the shared working list; the check-box list shows one entry
+// The working records are entries of the shared working list; the check-box list shows one entry
 // per slot ("12 - name" ticked when present, "12 - empty" unticked), and its ticks are what a
 // save and a store act on.
 //
