@@ -1,5 +1,7 @@
 #include "app/numtext.h"
 
+#include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -59,6 +61,36 @@ std::string SingleText(float value, bool decimalComma)
 std::string WholeText(int64_t value)
 {
     return std::to_string(value);
+}
+
+std::optional<double> NumberOfText(const std::string& text, bool decimalComma)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    std::string plain = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const char separator = decimalComma ? ',' : '.';
+    int digits = 0;
+    for (char& c : plain) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else if (c == separator)
+            c = '.';
+        else if (c == '.' || c == ',')
+            return std::nullopt;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const bool plus = plain.front() == '+';
+    if (plus && plain.size() > 1 && plain[1] == '-')
+        return std::nullopt;
+    const char* begin = plain.data() + (plus ? 1 : 0);
+    const char* end = plain.data() + plain.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
 }
 
 double Int(double value)

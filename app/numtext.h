@@ -8,11 +8,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 std::string DoubleText(double value, bool decimalComma);
 std::string SingleText(float value, bool decimalComma);
 std::string WholeText(int64_t value);
+
+// The number a text shows, read with the same decimal separator: blanks around it, a sign, digits
+// with at most one separator, an exponent ("E", "e") optional. Empty, or anything else: nullopt.
+std::optional<double> NumberOfText(const std::string& text, bool decimalComma);
 
 // Floor and truncation, keeping the floating type.
 double Int(double value);

@@ -56,7 +56,7 @@ int16_t CurrentDevice()
     return TableAt(SlotTable, CurrentSlot).Device;
 }
 
-void ResetSharedState()
+void ResetSharedTables()
 {
     DeviceRecords.fill(DeviceRecord{});
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "app/state.h"
 
@@ -54,3 +55,10 @@ constexpr int ReplyMeasurementBusy = 11;  // CmdPollMeasurement
 // A 16-bit reply value, high byte at `at`; `at` is held to 4..10 so the pair
 // stays within the data bytes.
 uint16_t ReplyWord(const DeviceReply& reply, int at);
+
+// The data of a reply, named by the request it answers.
+uint8_t ReadByteReply(const DeviceReply& reply);                         // CmdReadByte
+std::span<const uint8_t, 8> ReadBytes8Reply(const DeviceReply& reply);   // CmdReadBytes8, CmdReadPresetBytes8
+std::span<const uint8_t, 4> ReadBytes4Reply(const DeviceReply& reply);   // CmdReadBytes4
+uint8_t KeyLockReply(const DeviceReply& reply);                          // CmdKeyLock read
+std::span<const uint8_t, 3> UserKeyReply(const DeviceReply& reply);      // CmdUserKey read

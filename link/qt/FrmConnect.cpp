@@ -3,10 +3,10 @@
 #include "app/state.h"
 #include "link/memory_names.h"
 #include "link/qt/connect_read.h"
-#include "link/qt/indicators.h"
 #include "link/qt/port_search.h"
 #include "outputs/qt/refresh.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/indicators.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -84,13 +84,9 @@ void FrmConnect::ConnectUnit()
     ProgressBar1.SetValue(0);
     ProgressBar1.SetVisible(false);
 
-    NoPlot = 1;
-    SuspendSend = True;
-    LoadControlsFromImage();
-    SuspendSend = False;
+    RefreshWindowQuietly();
     ShowLockState();
     ShowUserKeyState();
     ApplyLockState();
     FirstPanelLoad = False;
-    SuspendSend = False;
 }

@@ -4,12 +4,12 @@
 #include "app/numtext.h"
 #include "app/state.h"
 #include "link/commands.h"
-#include "link/qt/indicators.h"
 #include "link/qt/lock_flip.h"
 #include "link/qt/transaction.h"
 #include "link/service_code.h"
 #include "link/user_key.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/indicators.h"
 
 FrmPassword::FrmPassword(QWidget* parent) : QDialog(parent)
 {

@@ -14,11 +14,11 @@
 namespace {
 
 // The search reads unit 0, whatever the current window slot.
-constexpr uint8_t SearchDevice = 0;
+constexpr int16_t SearchUnit = 0;
 
 bool Request(uint8_t command, const CommandParams& params = {})
 {
-    return SendCommand(SearchDevice, command, params) == 0;
+    return SendUnitCommand(SearchUnit, command, params) == 0;
 }
 
 bool ReadBytes8(uint16_t address)
@@ -31,11 +31,8 @@ bool ReadByte(uint16_t address)
     return Request(CmdReadByte, ReadByteParams(address));
 }
 
-// The eight data bytes of the last reply.
-std::span<const uint8_t, 8> ReplyData()
-{
-    return std::span<const uint8_t, 8>(ReplyBuffer.data() + FrameParams, 8);
-}
+// The eight data bytes of the last read.
+std::span<const uint8_t, 8> ReplyData() { return ReadBytes8Reply(ReplyBuffer); }
 
 void Step(ProgressBar& progress)
 {
@@ -84,7 +81,7 @@ bool ReadKeyLock(DeviceImage& image, DeviceRecord& record)
 {
     if (!Request(CmdKeyLock))
         return false;
-    image.SysBlock[SysKeyLock] = ReplyBuffer[ReplyKeyLock];
+    image.SysBlock[SysKeyLock] = KeyLockReply(ReplyBuffer);
     record.KeyLocked = image.SysBlock[SysKeyLock];
     return true;
 }
@@ -94,7 +91,7 @@ bool ReadUserKey(DeviceImage& image, DeviceRecord& record)
     if (!Request(CmdUserKey))
         return false;
     for (int j = 0; j < 3; ++j) {
-        image.SysBlock[SysUserKey + j] = ReplyBuffer[ReplyUserKey + j];
+        image.SysBlock[SysUserKey + j] = UserKeyReply(ReplyBuffer)[j];
         record.UserKey[j] = image.SysBlock[SysUserKey + j];
     }
     return true;
@@ -118,7 +115,7 @@ bool ReadSensitivities(DeviceRecord& record, ProgressBar& progress)
     for (int i = 0; i < 4; ++i) {
         if (!ReadByte(static_cast<uint16_t>(SysAfsSensitivityAddress + i)))
             return false;
-        record.AfsSensitivity[i] = ReplyBuffer[ReplyReadByte];
+        record.AfsSensitivity[i] = ReadByteReply(ReplyBuffer);
         Step(progress);
     }
     return true;
@@ -129,7 +126,7 @@ bool ReadMemoryStatus(DeviceRecord& record, ProgressBar& progress)
     for (int k = 0; k < MemoryCount; ++k) {
         if (!ReadByte(MemorySlotNumberAddress(k)))
             return false;
-        record.MemoryStatus[k] = ReplyBuffer[ReplyReadByte];
+        record.MemoryStatus[k] = ReadByteReply(ReplyBuffer);
         Step(progress);
     }
     return true;

@@ -26,11 +26,9 @@ using NameBytes = std::array<uint8_t, MemoryNameChars>;
 
 bool IsMemory(int16_t k) { return k >= 0 && k < MemoryCount; }
 
-uint8_t Unit() { return static_cast<uint8_t>(CurrentDevice()); }
-
 bool Send(uint8_t command, const CommandParams& params)
 {
-    return SendCommand(Unit(), command, params) == 0;
+    return SendCurrentUnitCommand(command, params) == 0;
 }
 
 void Step(ProgressBar& progress)
@@ -104,21 +102,14 @@ bool ReadAndRecall(int16_t k, ParamBlock& block, ProgressBar& progress)
     for (std::size_t j = 0; j < addresses.size(); ++j) {
         if (!Send(CmdReadBytes8, ReadBytes8Params(addresses[j])))
             return false;
-        std::copy_n(ReplyBuffer.begin() + FrameParams, 8, block.begin() + 8 * j);
+        const auto data = ReadBytes8Reply(ReplyBuffer);
+        std::copy(data.begin(), data.end(), block.begin() + 8 * j);
         Step(progress);
     }
     if (!Send(CmdRecallMemory, RecallMemoryParams(static_cast<uint8_t>(k))))
         return false;
     Step(progress);
     return true;
-}
-
-void RefreshPanelFromImage()
-{
-    NoPlot = 1;
-    SuspendSend = True;
-    LoadControlsFromImage();
-    SuspendSend = False;
 }
 
 CommandParams MuteFlagsOfRecord(const DeviceRecord& record)
@@ -160,7 +151,7 @@ void RecallMemory(int16_t k, ProgressBar& progress, Label& waiting)
     }
     Sleep(RecallSettleMs);
     Step(progress);
-    RefreshPanelFromImage();
+    RefreshWindowQuietly();
     if (!Send(CmdSetMuteFlags, MuteFlagsOfRecord(DeviceRecords[CurrentDevice()])))
         return;
     CaptionPanel(DeviceRecords[CurrentDevice()].MemoryNames[k]);

@@ -4,9 +4,9 @@
 #include "app/state.h"
 #include "link/address_map.h"
 #include "link/commands.h"
-#include "link/qt/indicators.h"
 #include "link/qt/lock_flip.h"
 #include "link/qt/transaction.h"
+#include "panel/qt/indicators.h"
 
 void TogglePanelLock()
 {

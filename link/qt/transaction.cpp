@@ -5,8 +5,9 @@
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/qt/SerialLib.h"
-#include "link/qt/indicators.h"
 #include "ui/services.h"
+
+std::function<void()> LinkLostHook;
 
 namespace {
 
@@ -52,7 +53,8 @@ void ReportLostLink()
 {
     Offline = True;
     Connected = 0;
-    ShowConnectionState();
+    if (LinkLostHook)
+        LinkLostHook();
     MsgBox(LinkLostText, vbOKOnly + vbExclamation, LinkLostTitle);
 }
 
@@ -77,6 +79,16 @@ int16_t SendCommand(uint8_t device, uint8_t command, const CommandParams& params
         return 0;
     ReportLostLink();
     return -1;
+}
+
+int16_t SendUnitCommand(int16_t unit, uint8_t command, const CommandParams& params)
+{
+    return SendCommand(CommandDeviceByte(command, unit, CurrentSlot), command, params);
+}
+
+int16_t SendCurrentUnitCommand(uint8_t command, const CommandParams& params)
+{
+    return SendUnitCommand(CurrentDevice(), command, params);
 }
 
 int16_t SendCommand(uint8_t device, uint8_t command, uint8_t p1, uint8_t p2, uint8_t p3,

@@ -4,6 +4,7 @@
 #include "outputs/qt/refresh.h"
 
 #include "app/factory.h"
+#include "app/flag_bracket.h"
 #include "app/numtext.h"
 #include "app/state.h"
 #include "app/tables.h"
@@ -15,6 +16,11 @@
 #include "outputs/qt/view_modes.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/knob_families.h"
+#include "setters/channel_level_code.h"
+#include "setters/eq_gain_code.h"
+#include "setters/frequency_code.h"
+#include "setters/master_level_code.h"
+#include "setters/peq_bandwidth_code.h"
 #include "setters/qt/eq_cursors.h"
 
 #include <algorithm>
@@ -25,15 +31,15 @@ namespace {
 template <class Change>
 void Guarded(Change change)
 {
-    UpdatingControls = True;
-    change();
-    UpdatingControls = False;
+    WithFlag(UpdatingControls, change);
 }
 
 // An image byte held to the range of the control it feeds.
 int Held(int value, int high) { return std::clamp(value, 0, high); }
 
-std::string Number(double value) { return DoubleText(value, DecimalComma == 1); }
+bool Comma() { return DecimalComma == 1; }
+
+std::string Number(double value) { return DoubleText(value, Comma()); }
 
 uint8_t Byte(const ParamBlock& block, int at) { return block[at]; }
 
@@ -68,7 +74,7 @@ void SetEqualisers(FrmCtrl& w, DeviceRecord& record, const ParamBlock& block, in
         Guarded([&] { w.Check14[ch].SetValue(MaskBit(bypassBits, ch) ? 1 : 0); });
     }
     for (int b = 0; b < 56; ++b)
-        Guarded([&] { w.Slider3[b].SetValue(48 - Held(Byte(block, GeqIdx[b]), 48)); });
+        Guarded([&] { w.Slider3[b].SetValue(EqGainSlider(Byte(block, GeqIdx[b]))); });
     for (int out = 2; out < 8; ++out)
         for (int i = 0; i < 3; ++i)
             record.PeqBypass[3 * (out - 2) + i] = MaskBit(Byte(block, PeqBypIdx[out]), i) ? 1.0 : 0.0;
@@ -76,9 +82,9 @@ void SetEqualisers(FrmCtrl& w, DeviceRecord& record, const ParamBlock& block, in
         const int at = PeqIdx[s];
         const int type = Held(Byte(block, at + PeqTypePos), 8);
         Guarded([&] {
-            w.Slider2[s].SetValue(48 - Held(Byte(block, at + PeqGainPos), 48));
-            w.Text4[s].SetText(WholeText(Frequency(block, at + PeqFreqPos)));
-            w.HScroll3[s].SetValue(Held(Byte(block, at + PeqStepPos), 197));
+            w.Slider2[s].SetValue(EqGainSlider(Byte(block, at + PeqGainPos)));
+            w.Text4[s].SetText(FrequencyText(GetWordBE(block, at + PeqFreqPos)));
+            w.HScroll3[s].SetValue(HeldCode(Byte(block, at + PeqStepPos), PeqBandwidthMax));
             w.Combo4[s].SetListIndex(type);
             PeqTypes[ChannelUnitIndex(s, unit)] = static_cast<int16_t>(type);
         });
@@ -114,9 +120,9 @@ void SetInputs(FrmCtrl& w, const ParamBlock& block)
         });
         w.Slider405[in].SetValue(40 - Held(Byte(block, CompGainIdx[in]), 40));
     }
-    w.Slider31.SetValue(90 - Held(Byte(block, MasterLevelIdx), 90));
+    w.Slider31.SetValue(MasterLevelSlider(Byte(block, MasterLevelIdx)));
     for (int ch = 0; ch < 8; ++ch)
-        w.Slider1[ch].SetValue(180 - Held(Byte(block, GainIdx[ch]), 180));
+        w.Slider1[ch].SetValue(ChannelLevelSlider(Byte(block, GainIdx[ch])));
 }
 
 void SetChannels(FrmCtrl& w, DeviceRecord& record, const DeviceImage& image)
@@ -282,10 +288,10 @@ void ShowParameterDisplays(FrmCtrl& w, const DeviceRecord& record)
             families[f]->knob(w, i).SetTop(KnobTopOf(*families[f], families[f]->slider(w, i).Value()));
 
     for (int b = 0; b < 56; ++b)
-        w.Text3[b].SetText(Number((48 - w.Slider3[b].Value()) / 2.0 - 12));
+        w.Text3[b].SetText(EqGainText(EqGainCode(w.Slider3[b].Value()), Comma()));
     for (int ch = 0; ch < 8; ++ch)
-        w.Text1[ch].SetText(Number((180 - w.Slider1[ch].Value()) / 10.0 - 12));
-    w.Text31.SetText(WholeText(-w.Slider31.Value()));
+        w.Text1[ch].SetText(ChannelLevelText(ChannelLevelCode(w.Slider1[ch].Value()), Comma()));
+    w.Text31.SetText(MasterLevelText(MasterLevelCode(w.Slider31.Value())));
     w.Text12.SetText(WholeText(52 - w.Slider8.Value() - 46));
     for (int in = 0; in < 2; ++in) {
         w.Text13[in].SetText(WholeText(-60 - 5 * w.Slider9[in].Value()));
@@ -297,21 +303,16 @@ void ShowParameterDisplays(FrmCtrl& w, const DeviceRecord& record)
         w.Text7[in].SetText(w.UpDown4[in].Value() == 0 ? "24-36" : "36-56");
     }
     for (int s = 0; s < 18; ++s) {
-        w.Text16[s].SetText(Number((48 - w.Slider2[s].Value()) / 2.0 - 12));
-        const double octaves = w.HScroll3[s].Value() * 0.1 + 0.3;
-        w.Text5[s].SetText(Number(octaves));
-        const double q = std::sqrt(std::pow(2.0, octaves)) / (std::pow(2.0, octaves) - 1);
-        w.Text50[s].SetText(Number(std::floor(q * 10000) / 10000));
-        ScrollSync = True;
-        w.HScroll2[s].SetValue(std::clamp(std::atoi(w.Text4[s].Text().c_str()), 20, 20000));
-        w.HScroll4[s].SetValue(w.HScroll3[s].Value());
-        ScrollSync = False;
+        w.Text16[s].SetText(EqGainText(EqGainCode(w.Slider2[s].Value()), Comma()));
+        w.Text5[s].SetText(PeqBandwidthText(w.HScroll3[s].Value(), Comma()));
+        w.Text50[s].SetText(PeqQText(PeqBandwidthOctaves(w.HScroll3[s].Value()), Comma()));
+        WithFlag(ScrollSync, [&] {
+            w.HScroll2[s].SetValue(ShownFrequency(std::atoi(w.Text4[s].Text().c_str())));
+            w.HScroll4[s].SetValue(w.HScroll3[s].Value());
+        });
     }
-    for (int f = 0; f < 12; ++f) {
-        ScrollSync = True;
-        w.HScroll1[f].SetValue(std::clamp(std::atoi(w.Text8[f].Text().c_str()), 20, 20000));
-        ScrollSync = False;
-    }
+    for (int f = 0; f < 12; ++f)
+        WithFlag(ScrollSync, [&] { w.HScroll1[f].SetValue(std::clamp(std::atoi(w.Text8[f].Text().c_str()), 20, 20000)); });
     for (int ch = 2; ch < 8; ++ch) {
         const int threshold = 200 - w.Slider4[ch].Value();
         w.Text9[ch].SetText(record.LimiterUnit != 0 ? ThresholdVoltText[threshold] : Number(threshold / 5.0 - 24));
@@ -328,12 +329,10 @@ void ShowParameterDisplays(FrmCtrl& w, const DeviceRecord& record)
 
 void LoadControlsFromImage()
 {
-    PollPaused = True;
+    FlagBracket paused(PollPaused);
     FrmCtrl* window = CurrentPanel();
-    if (window == nullptr) {
-        PollPaused = False;
+    if (window == nullptr)
         return;
-    }
     FrmCtrl& w = *window;
     const int16_t unit = CurrentDevice();
     DeviceImage& image = DeviceImages[unit];
@@ -360,5 +359,11 @@ void LoadControlsFromImage()
     NoPlot = 0;
     for (int16_t ch = 0; ch < 8; ++ch)
         DrawChannelResponse(ch);
-    PollPaused = False;
+}
+
+void RefreshWindowQuietly()
+{
+    NoPlot = 1;
+    FlagBracket suspended(SuspendSend);
+    LoadControlsFromImage();
 }

@@ -6,3 +6,8 @@
 #pragma once
 
 void LoadControlsFromImage();
+
+// The refresh as every caller runs it: NoPlot 1 and SuspendSend True around
+// LoadControlsFromImage, so that nothing is sent and the graphs are painted once, at its end.
+// SuspendSend is False afterwards.
+void RefreshWindowQuietly();

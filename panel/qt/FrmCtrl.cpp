@@ -2,10 +2,12 @@
 #include "panel/qt/FrmCtrl.h"
 
 #include "panel/qt/FrmCtrl_build.h"
+#include "panel/qt/indicators.h"
 #include "panel/qt/side_menu.h"
 #include "panel/qt/status_poll.h"
 
 #include "analyser/tone_level.h"
+#include "app/flag_bracket.h"
 #include "app/numtext.h"
 #include "app/state.h"
 #include "app/tables.h"
@@ -13,7 +15,6 @@
 #include "link/commands.h"
 #include "link/memory_names.h"
 #include "link/qt/SerialLib.h"
-#include "link/qt/indicators.h"
 #include "link/qt/transaction.h"
 #include "link/unit_state.h"
 #include "outputs/qt/channel_tab.h"
@@ -58,6 +59,7 @@ FrmCtrl::FrmCtrl(QWidget* parent) : QWidget(parent)
     Timer1.onTimer = [this] { StatusPollTick(*this); };
     WireGraphView();
     WireSideMenu(*this);
+    LinkLostHook = ShowConnectionState;
 }
 
 FrmCtrl::~FrmCtrl()
@@ -79,7 +81,7 @@ void FrmCtrl::Load()
 
     if (FirstPanelLoad == True)
         Host()->setVisible(false);
-    PollPaused = True;
+    FlagBracket paused(PollPaused);
     ReportLinkErrors = True;
     ProgressBar1.SetVisible(false);
     CurrentSlot = OpeningSlot;
@@ -97,10 +99,7 @@ void FrmCtrl::Load()
     ServiceMode = False;
     Frame29.SetVisible(false);
 
-    NoPlot = 1;
-    SuspendSend = True;
-    LoadControlsFromImage();
-    SuspendSend = False;
+    RefreshWindowQuietly();
     NoPlot = 0;
     for (int16_t ch = 0; ch < 8; ++ch)
         DrawChannelResponse(ch);
@@ -109,7 +108,6 @@ void FrmCtrl::Load()
     ShowUserKeyState();
     ApplyLockState();
     FirstPanelLoad = False;
-    SuspendSend = False;
 
     for (int i = 6; i <= 10; ++i)
         Command2[i].SetVisible(false);
@@ -128,7 +126,6 @@ void FrmCtrl::Load()
     SelectChannelTab(8);
     Connected = 0;
     ShowConnectionState();
-    PollPaused = False;
 }
 
 void FrmCtrl::Activate() { TakeSlotOf(this); }

@@ -8,11 +8,11 @@
 #include "link/qt/FrmRead.h"
 #include "link/qt/FrmStore.h"
 #include "link/qt/SerialLib.h"
-#include "link/qt/indicators.h"
 #include "link/qt/panel_lock.h"
 #include "link/qt/transaction.h"
 #include "outputs/qt/device_preset_files.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/indicators.h"
 #include "ui/services.h"
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "app/numtext.h"
@@ -95,3 +96,28 @@ TEST(NumText, IntegerRoundingHoldsOutOfRangeValuesAtTheEnds)
 }
 
 }  // namespace
+
+TEST(NumText, NumberOfTextReadsWhatTheProgramWritesAndRejectsTheRest)
+{
+    struct Case {
+        const char* text;
+        bool comma;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"12000", false, 12000.0}, {" 5.9 ", false, 5.9},  {"-11.5", false, -11.5},
+        {"5,9", true, 5.9},        {"+20", false, 20.0},   {"1E+15", false, 1e15},
+        {"1.4142", false, 1.4142}, {"0", false, 0.0},      {"", false, std::nullopt},
+        {"   ", false, std::nullopt}, {"abc", false, std::nullopt}, {"12a", false, std::nullopt},
+        {"5,9", false, std::nullopt}, {"5.9", true, std::nullopt},  {"-", false, std::nullopt},
+        {"1.2.3", false, std::nullopt}, {"inf", false, std::nullopt}, {"+-5", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NumberOfText(c.text, c.comma), c.number);
+    }
+    // What DoubleText writes reads back as the same number, in both locales.
+    for (double value : {5.9, -11.9, 0.5, 1175.0, 4.8003})
+        for (bool comma : {false, true})
+            EXPECT_EQ(NumberOfText(DoubleText(value, comma), comma), value);
+}

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "analyser/target_curve.h"
+#include "analyser/tone_level.h"
+#include "app/image.h"
 #include "app/state.h"
+#include "graph/curve_stores.h"
+#include "graph/phase.h"
+#include "link/device_select.h"
+#include "panel/meter_state.h"
+#include "presets/bank_cache.h"
 
 namespace {
 
@@ -121,6 +129,45 @@ TEST_F(SharedState, ResetPutsEveryItemBackToItsStartValue)
     EXPECT_EQ(OutputViewMode[5], 0);
     EXPECT_EQ(DragStartY, 0.0f);
     EXPECT_EQ(PresetChannel, 0);
+}
+
+TEST_F(SharedState, ResetClearsEveryModulesStateToo)
+{
+    DeviceImages[3].ParamBlock[10] = 7;
+    ImageBuffer.SysBlock[0] = 1;
+    SetupImage.ViewBlock[0] = 1;
+    AutoEqBackupImage.ParamBlock[0] = 1;
+    GeqBandDb[2][55][575] = -3;
+    ChannelSumPhase[10][7][0] = 90;
+    PeqQuadrantCount = 2;
+    QuadrantSign = -1;
+    MeterBarLevel[5] = 6;
+    ClipFlags[5] = True;
+    FactorySpeakerCache[200].Bytes[47] = 1;
+    UserAmpCache[0].Bytes[0] = 1;
+    DeviceIds[32] = 9;
+    DeviceNames[0] = "Stage left";
+    ToneLevel[27] = 40;
+    TargetCurve[0] = 3.5;
+
+    ResetSharedState();
+
+    EXPECT_EQ(DeviceImages[3].ParamBlock[10], 0);
+    EXPECT_EQ(ImageBuffer.SysBlock[0], 0);
+    EXPECT_EQ(SetupImage.ViewBlock[0], 0);
+    EXPECT_EQ(AutoEqBackupImage.ParamBlock[0], 0);
+    EXPECT_EQ(GeqBandDb[2][55][575], 0);
+    EXPECT_EQ(ChannelSumPhase[10][7][0], 0);
+    EXPECT_EQ(PeqQuadrantCount, 0);
+    EXPECT_EQ(QuadrantSign, 0);
+    EXPECT_EQ(MeterBarLevel[5], 0);
+    EXPECT_EQ(ClipFlags[5], 0);
+    EXPECT_EQ(FactorySpeakerCache[200].Bytes[47], 0);
+    EXPECT_EQ(UserAmpCache[0].Bytes[0], 0);
+    EXPECT_EQ(DeviceIds[32], 0);
+    EXPECT_EQ(DeviceNames[0], "");
+    EXPECT_EQ(ToneLevel[27], 0);
+    EXPECT_EQ(TargetCurve[0], 0);
 }
 
 }  // namespace

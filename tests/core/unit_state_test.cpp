@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         ResetSharedState();
-        DeviceImages.fill(DeviceImage{});
         CreateControlWindowHook = [this](int16_t window) {
             created.push_back(window);
             return Window(created.size() - 1);
@@ -40,7 +39,6 @@ protected:
     {
         CreateControlWindowHook = nullptr;
         ShowControlWindowHook = nullptr;
-        DeviceImages.fill(DeviceImage{});
         ResetSharedState();
     }
 

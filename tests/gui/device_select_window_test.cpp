@@ -25,8 +25,6 @@ protected:
     void SetUp() override
     {
         ResetSharedState();
-        DeviceIds.fill(0);
-        DeviceNames.fill("");
         std::string pattern = (fs::temp_directory_path() / "device-select-window-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
@@ -37,7 +35,6 @@ protected:
     void TearDown() override
     {
         ResetSharedState();
-        DeviceNames.fill("");
         fs::remove_all(folder);
     }
     std::vector<uint8_t> FileBytes(const char* name) const
@@ -127,20 +124,20 @@ TEST_F(DeviceSelectWindowTest, ChoicesOfPortConnectionAndIdentifier)
 TEST_F(DeviceSelectWindowTest, ConfirmChecksTheIdentifiersOfTheChosenConnection)
 {
     bool closed = false;
-    services.modalScripts.push_back([&](QDialog& dialog) {
-        QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
-        auto& w = static_cast<FrmSelect&>(dialog);
-        for (int i = 0; i < 20; ++i) w.Combo3[i].UserSelect(i + 1);
-        w.Combo3[10].UserSelect(30);
-        w.Combo3[11].UserSelect(30);
-        w.Option1[2].SetValue(true);  // up to 10: positions 10 and 11 do not count
-        w.Option1[1].SetValue(true);  // up to 20: they do
-        w.Command1[0].UserClick();
-        EXPECT_FALSE(closed);
-        w.Option1[2].SetValue(true);
-        w.Command1[0].UserClick();
-        return dialog.result();
-    });
+    ScriptNextWindow<FrmSelect>(
+        services,
+        [&closed](FrmSelect& w) {
+            for (int i = 0; i < 20; ++i) w.Combo3[i].UserSelect(i + 1);
+            w.Combo3[10].UserSelect(30);
+            w.Combo3[11].UserSelect(30);
+            w.Option1[2].SetValue(true);  // up to 10: positions 10 and 11 do not count
+            w.Option1[1].SetValue(true);  // up to 20: they do
+            w.Command1[0].UserClick();
+            EXPECT_FALSE(closed);
+            w.Option1[2].SetValue(true);
+            w.Command1[0].UserClick();
+        },
+        &closed);
     FrmSelect window;
     ShowModal(window);
 
@@ -186,17 +183,17 @@ TEST_F(DeviceSelectWindowTest, TheNamingWindowShowsAndPadsTheUnitsName)
 {
     DeviceNames[0] = "Stage left";
     bool closed = false;
-    services.modalScripts.push_back([&](QDialog& dialog) {
-        QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
-        auto& w = static_cast<FrmNameDevice&>(dialog);
-        EXPECT_EQ(w.Text1.Text(), "Stage left");
-        w.Text1.SetText("");
-        w.Text1.UserType("FOH rack number seven");
-        EXPECT_EQ(w.Text1.Text(), "FOH rack number ");
-        w.Text1.SetText("FOH");
-        w.Command1[0].UserClick();
-        return dialog.result();
-    });
+    ScriptNextWindow<FrmNameDevice>(
+        services,
+        [](FrmNameDevice& w) {
+            EXPECT_EQ(w.Text1.Text(), "Stage left");
+            w.Text1.SetText("");
+            w.Text1.UserType("FOH rack number seven");
+            EXPECT_EQ(w.Text1.Text(), "FOH rack number ");
+            w.Text1.SetText("FOH");
+            w.Command1[0].UserClick();
+        },
+        &closed);
     FrmNameDevice window;
     ShowModal(window);
     EXPECT_TRUE(closed);

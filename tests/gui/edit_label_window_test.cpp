@@ -38,11 +38,7 @@ protected:
     bool RunEditor(const std::function<void(FrmEditLabel&)>& script)
     {
         bool closed = false;
-        services.modalScripts.push_back([&](QDialog& dialog) {
-            QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
-            script(static_cast<FrmEditLabel&>(dialog));
-            return dialog.result();
-        });
+        ScriptNextWindow<FrmEditLabel>(services, script, &closed);
         FrmEditLabel editor(panel);
         ShowModal(editor);
         return closed;

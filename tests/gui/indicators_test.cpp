@@ -1,5 +1,5 @@
 // The lock, key and connection indicators of the side menu and the enabling by the locks.
-#include "link/qt/indicators.h"
+#include "panel/qt/indicators.h"
 #include "link/qt/transaction.h"
 
 #include "panel/qt/FrmCtrl.h"

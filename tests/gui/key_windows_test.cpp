@@ -60,11 +60,7 @@ protected:
     bool RunPassword(const std::function<void(FrmPassword&)>& script)
     {
         bool closed = false;
-        services.modalScripts.push_back([&](QDialog& dialog) {
-            QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
-            script(static_cast<FrmPassword&>(dialog));
-            return dialog.result();
-        });
+        ScriptNextWindow<FrmPassword>(services, script, &closed);
         FrmPassword window(panel);
         ShowModal(window);
         return closed;
@@ -175,14 +171,14 @@ TEST_F(KeyWindowsTest, LeavingTheWindowsChangesNothing)
     EXPECT_TRUE(closed);
 
     closed = false;
-    services.modalScripts.push_back([&](QDialog& dialog) {
-        QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
-        auto& w = static_cast<FrmNewPassword&>(dialog);
-        for (int i = 0; i < 3; ++i) Enter(w.UpDown1[i], DefaultUserKey[i]);
-        Enter(w.UpDown1[3], 1);
-        w.Command1[1].UserClick();
-        return dialog.result();
-    });
+    ScriptNextWindow<FrmNewPassword>(
+        services,
+        [](FrmNewPassword& w) {
+            for (int i = 0; i < 3; ++i) Enter(w.UpDown1[i], DefaultUserKey[i]);
+            Enter(w.UpDown1[3], 1);
+            w.Command1[1].UserClick();
+        },
+        &closed);
     FrmNewPassword change(panel);
     ShowModal(change);
     EXPECT_TRUE(closed);

@@ -59,10 +59,7 @@ TEST_F(SideMenuTest, WindowItemsRunWithThePollStoppedAndRestartItAt1000Ms)
         SCOPED_TRACE(c.window);
         panel->Timer1.SetInterval(100);
         bool pollRanMeanwhile = true;
-        services.modalScripts.push_back([&](QDialog&) {
-            pollRanMeanwhile = panel->Timer1.Enabled();
-            return 0;
-        });
+        ScriptNextWindow<QDialog>(services, [&](QDialog&) { pollRanMeanwhile = panel->Timer1.Enabled(); });
 
         ASSERT_TRUE(Item(c.item).UserClick());
 

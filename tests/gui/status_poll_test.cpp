@@ -21,9 +21,6 @@ protected:
     TempFolder folder{"status-poll"};
     std::unique_ptr<FrmCtrl> window = OpenOfflinePanel(folder.Path());
 
-    StatusPollTest() { ResetMeterState(); }
-    ~StatusPollTest() override { ResetMeterState(); }
-
     uint32_t Led(int ch, int k) { return window->Shape1[7 * ch + k].BackColor(); }
     void PaintAll(uint32_t colour)
     {

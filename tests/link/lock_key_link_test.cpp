@@ -9,11 +9,11 @@
 #include "link/commands.h"
 #include "link/qt/FrmNewPassword.h"
 #include "link/qt/FrmPassword.h"
-#include "link/qt/indicators.h"
 #include "link/qt/panel_lock.h"
 #include "link/service_code.h"
 #include "link/unit_state.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/indicators.h"
 #include "sim/sim_unit.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/panel_slot.h"
@@ -70,11 +70,7 @@ protected:
     template <class Window>
     void ScriptNextWindow(const std::function<void(Window&)>& script, bool* closed)
     {
-        services.modalScripts.push_back([script, closed](QDialog& dialog) {
-            QObject::connect(&dialog, &QDialog::finished, [closed] { *closed = true; });
-            script(static_cast<Window&>(dialog));
-            return dialog.result();
-        });
+        ::ScriptNextWindow<Window>(services, script, closed);
     }
 
     bool OnlyTheLockItemsUsable(int usable)

@@ -18,27 +18,25 @@ protected:
     void SetUp() override
     {
         ResetSharedState();
-        DeviceNames.fill("");
         ASSERT_TRUE(linked.Start());
         linked.unit.ClearLog();
     }
     void TearDown() override
     {
         ResetSharedState();
-        DeviceNames.fill("");
     }
 
     bool Confirm(const std::string& name)
     {
         bool closed = false;
-        services.modalScripts.push_back([&](QDialog& dialog) {
-            QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
-            auto& w = static_cast<FrmNameDevice&>(dialog);
-            w.Text1.SetText("");
-            w.Text1.UserType(name);
-            w.Command1[0].UserClick();
-            return dialog.result();
-        });
+        ScriptNextWindow<FrmNameDevice>(
+            services,
+            [&name](FrmNameDevice& w) {
+                w.Text1.SetText("");
+                w.Text1.UserType(name);
+                w.Command1[0].UserClick();
+            },
+            &closed);
         FrmNameDevice window;
         ShowModal(window);
         EXPECT_EQ(services.PointerOf(&window), vbDefault);

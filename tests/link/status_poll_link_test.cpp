@@ -32,9 +32,7 @@ protected:
         Offline = False;  // connected, as the port search leaves it
         Connected = 1;
         DeviceRecords[0].MuteFlag.fill(0);
-        ResetMeterState();
     }
-    void TearDown() override { ResetMeterState(); }
 
     std::array<uint32_t, 7> Leds(int ch)
     {

@@ -15,8 +15,6 @@ protected:
     {
         ResetSharedState();
         ComputeGraphGeometry(1.0);
-        ResetCurveStores();
-        ResetQuadrantState();
     }
     void TearDown() override { ComputeGraphGeometry(1.0); }
 };

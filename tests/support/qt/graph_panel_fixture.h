@@ -20,8 +20,6 @@ protected:
     {
         ResetSharedState();
         ComputeGraphGeometry(1.0);
-        ResetCurveStores();
-        ResetQuadrantState();
         panel = std::make_unique<FrmCtrl>();
         ControlWindows[0] = panel.get();
         SlotWindowHandles[0] = panel.get();

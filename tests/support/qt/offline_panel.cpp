@@ -7,14 +7,9 @@
 SharedStateReset::SharedStateReset()
 {
     ResetSharedState();
-    DeviceImages.fill(DeviceImage{});
 }
 
-SharedStateReset::~SharedStateReset()
-{
-    ResetSharedState();
-    DeviceImages.fill(DeviceImage{});
-}
+SharedStateReset::~SharedStateReset() { ResetSharedState(); }
 
 std::unique_ptr<FrmCtrl> OpenOfflinePanel(const std::string& appFolder)
 {

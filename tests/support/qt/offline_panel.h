@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-// Every shared table, flag and image back to its start value, on construction and at the end.
+// The whole program state back to its start (ResetSharedState), on construction and at the end.
 struct SharedStateReset {
     SharedStateReset();
     ~SharedStateReset();

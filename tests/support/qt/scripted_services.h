@@ -9,6 +9,13 @@
 //   EXPECT_EQ(services.sleeps, std::vector<int32_t>{3000});
 //   timer.Tick();                                  // timers never run by themselves here
 //
+// A modal window scripted as the window it is (ScriptNextWindow below):
+//
+//   bool closed = false;
+//   ScriptNextWindow<FrmPassword>(services, [](FrmPassword& w) { w.Command1[0].UserClick(); }, &closed);
+//   FrmPassword window(panel);
+//   ShowModal(window);                             // runs the script; closed tells whether it closed
+//
 // An unscripted message box answers with its first button (OK, Yes, Abort or Retry); an
 // unscripted file dialog is cancelled; an unscripted modal window returns 0 at once.
 #pragma once
@@ -80,3 +87,18 @@ public:
 private:
     Services* previous_;
 };
+
+// Scripts the next modal window: `script` runs in place of its modal loop with the window taken as
+// a Window, and the window's result is what ShowModal returns. When `closed` is given, *closed
+// becomes true if the window closes itself meanwhile (accept, reject, done); it must outlive the
+// script's run.
+template <class Window>
+void ScriptNextWindow(ScriptedServices& services, std::function<void(Window&)> script, bool* closed = nullptr)
+{
+    services.modalScripts.push_back([script = std::move(script), closed](QDialog& dialog) {
+        if (closed != nullptr)
+            QObject::connect(&dialog, &QDialog::finished, [closed] { *closed = true; });
+        script(static_cast<Window&>(dialog));
+        return dialog.result();
+    });
+}

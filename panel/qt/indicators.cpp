@@ -1,4 +1,4 @@
-#include "link/qt/indicators.h"
+#include "panel/qt/indicators.h"
 
 #include "app/state.h"
 #include "panel/qt/FrmCtrl.h"

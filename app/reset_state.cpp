@@ -1,0 +1,35 @@
+// The whole program's state back to its start, for tests: the shared tables, and each module's
+// own tables through its reset or its start value.
+#include "analyser/target_curve.h"
+#include "analyser/tone_level.h"
+#include "app/image.h"
+#include "app/state.h"
+#include "graph/curve_stores.h"
+#include "graph/phase.h"
+#include "link/device_select.h"
+#include "panel/meter_state.h"
+#include "presets/bank_cache.h"
+
+void ResetSharedState()
+{
+    ResetSharedTables();
+
+    DeviceImages.fill(DeviceImage{});
+    ImageBuffer = DeviceImage{};
+    SetupImage = DeviceImage{};
+    AutoEqBackupImage = DeviceImage{};
+
+    ResetCurveStores();
+    ResetQuadrantState();
+    ResetMeterState();
+
+    FactorySpeakerCache.fill(SpeakerPresetRecord{});
+    UserSpeakerCache.fill(SpeakerPresetRecord{});
+    FactoryAmpCache.fill(AmpPresetRecord{});
+    UserAmpCache.fill(AmpPresetRecord{});
+
+    DeviceIds.fill(0);
+    DeviceNames.fill(std::string());
+    ToneLevel.fill(0);
+    TargetCurve.fill(0.0);
+}
