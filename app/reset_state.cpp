@@ -9,6 +9,7 @@
 #include "link/device_select.h"
 #include "panel/meter_state.h"
 #include "presets/bank_cache.h"
+#include "setters/notch_view.h"
 
 void ResetSharedState()
 {
@@ -32,4 +33,5 @@ void ResetSharedState()
     DeviceNames.fill(std::string());
     ToneLevel.fill(0);
     TargetCurve.fill(0.0);
+    NotchViewNextInputA = 0;
 }
