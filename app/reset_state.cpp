@@ -8,6 +8,7 @@
 #include "graph/phase.h"
 #include "link/device_select.h"
 #include "panel/meter_state.h"
+#include "panel/peq_cursor.h"
 #include "presets/bank_cache.h"
 #include "setters/notch_view.h"
 
@@ -34,4 +35,6 @@ void ResetSharedState()
     ToneLevel.fill(0);
     TargetCurve.fill(0.0);
     NotchViewNextInputA = 0;
+    CursorArmed.fill(0);
+    CursorMoved.fill(0);
 }

@@ -13,9 +13,8 @@
 #include "setters/qt/FrmFbkView.h"
 #include "sim/sim_unit.h"
 #include "support/qt/link_frames.h"
-#include "support/qt/linked_unit.h"
-#include "support/qt/panel_slot.h"
-#include "support/qt/scripted_services.h"
+#include "link/qt/SerialLib.h"
+#include "support/qt/linked_panel.h"
 
 #include <array>
 #include <functional>
@@ -49,30 +48,18 @@ std::vector<DeviceFrame> NotchReads(int input)
     return frames;
 }
 
-class NotchViewTest : public ::testing::Test {
+class NotchViewTest : public LinkedPanelTest {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        DeviceImages.fill(DeviceImage{});
-        NotchViewNextInputA = False;
-        linked.unit.SetNotchTable(0, NotchTable(0), 0x0005);
+        LinkedPanelTest::SetUp();
+        linked.Unit().SetNotchTable(0, NotchTable(0), 0x0005);
         Table b = NotchTable(1);
         b[0] = 0xFF;  // notch 1 of In B: 65535 Hz
         b[1] = 0xFF;
         b[3] = 0x03;  // notch 2 of In B: 1000 Hz
         b[4] = 0xE8;
-        linked.unit.SetNotchTable(1, b, 0x0A00);
-        ASSERT_TRUE(linked.Start());
-        slot = std::make_unique<PanelSlot>();
-        linked.unit.ClearLog();
-    }
-    void TearDown() override
-    {
-        slot.reset();
-        ResetSharedState();
-        DeviceImages.fill(DeviceImage{});
-        NotchViewNextInputA = False;
+        linked.Unit().SetNotchTable(1, b, 0x0A00);
     }
 
     // Opens the view with `script` as its modal loop.
@@ -82,7 +69,7 @@ protected:
             script(static_cast<FrmFbkView&>(dialog));
             return 0;
         });
-        FrmFbkView view(slot->Window().Host());
+        FrmFbkView view(panel);
         ShowModal(view);
     }
 
@@ -93,10 +80,6 @@ protected:
                 return false;
         return true;
     }
-
-    ScriptedServices services;
-    LinkedUnit linked;
-    std::unique_ptr<PanelSlot> slot;
 };
 
 TEST_F(NotchViewTest, TicksReadInBFirstThenAlternateAndFillTheBoxes)
@@ -109,7 +92,7 @@ TEST_F(NotchViewTest, TicksReadInBFirstThenAlternateAndFillTheBoxes)
         EXPECT_TRUE(AllEmpty(view, 0));
 
         view.Timer1.Tick();
-        EXPECT_EQ(LoggedRequests(linked.unit), NotchReads(1));
+        EXPECT_EQ(TakeRequests(), NotchReads(1));
         EXPECT_EQ(view.Timer1.Interval(), 2000);
         EXPECT_TRUE(AllEmpty(view, 0));
         EXPECT_EQ(view.Label1[12].Caption(), "65535 Hz");
@@ -120,9 +103,9 @@ TEST_F(NotchViewTest, TicksReadInBFirstThenAlternateAndFillTheBoxes)
         EXPECT_FALSE(view.Label4[1].Visible());
         EXPECT_EQ(services.PointerOf(&view), vbDefault);
 
-        linked.unit.ClearLog();
+        TakeRequests();
         view.Timer1.Tick();
-        EXPECT_EQ(LoggedRequests(linked.unit), NotchReads(0));
+        EXPECT_EQ(TakeRequests(), NotchReads(0));
         EXPECT_EQ(view.Label1[0].Caption(), "100 Hz");
         EXPECT_EQ(view.Label1[11].Caption(), "1200 Hz");
         for (int i = 0; i < 12; ++i)  // mask 0x0005: notches 1 and 3
@@ -145,11 +128,11 @@ TEST_F(NotchViewTest, NextOpeningGoesOnWithTheOtherInputAndStartsEmpty)
 {
     Open([](FrmFbkView& view) { view.Timer1.Tick(); });  // In B read
     EXPECT_EQ(NotchViewNextInputA, True);
-    linked.unit.ClearLog();
+    TakeRequests();
     Open([&](FrmFbkView& view) {
         EXPECT_TRUE(AllEmpty(view, 1));
         view.Timer1.Tick();
-        EXPECT_EQ(LoggedRequests(linked.unit), NotchReads(0));
+        EXPECT_EQ(TakeRequests(), NotchReads(0));
         EXPECT_TRUE(AllEmpty(view, 1));
     });
 }
@@ -164,7 +147,7 @@ TEST_F(NotchViewTest, OpenedOfflineShowsEmptyBoxesAndSendsNothing)
         EXPECT_EQ(view.Label2[0].Caption(), "Notch Filter 1");
         EXPECT_EQ(view.Label2[23].Caption(), "Notch Filter 12");
     });
-    EXPECT_TRUE(LoggedRequests(linked.unit).empty());
+    EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(NotchViewTest, FailedReadKeepsReadingShownAndTheNextTickFindingTheLinkGoneStops)
@@ -172,14 +155,16 @@ TEST_F(NotchViewTest, FailedReadKeepsReadingShownAndTheNextTickFindingTheLinkGon
     Open([&](FrmFbkView& view) {
         view.Timer1.Tick();  // In B read
         const ParamBlock before = DeviceImages[0].ParamBlock;
-        linked.unit.AddFault(SilentFrom(linked.unit.RequestCount() + 3));
+        // The unit goes silent at the third read; a silent unit is waited for briefly.
+        SerialComponent->SetTimeoutScale(LinkedUnit::TimeoutScale);
+        linked.Unit().AddFault(SilentFrom(linked.Unit().RequestCount() + 3));
 
         view.Timer1.Tick();  // In A: the third read fails
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(Offline, True);
         EXPECT_TRUE(view.Label4[0].Visible());
         EXPECT_EQ(services.PointerOf(&view), vbArrowHourglass);
-        EXPECT_EQ(services.PointerOf(&slot->Window()), vbArrowHourglass);
+        EXPECT_EQ(services.PointerOf(panel), vbArrowHourglass);
         EXPECT_TRUE(view.Timer1.Enabled());
         EXPECT_EQ(view.Timer1.Interval(), 2000);
         EXPECT_EQ(NotchViewNextInputA, True);
@@ -188,15 +173,15 @@ TEST_F(NotchViewTest, FailedReadKeepsReadingShownAndTheNextTickFindingTheLinkGon
         EXPECT_NE(afterFailure[30 + 1], before[30 + 1]);
         EXPECT_EQ(afterFailure[30 + 8], before[30 + 8]);
 
-        const auto sent = linked.unit.RequestCount();
+        const auto sent = linked.Unit().RequestCount();
         view.Timer1.Tick();  // offline now: nothing read, nothing copied, the timer stops
-        EXPECT_EQ(linked.unit.RequestCount(), sent);
+        EXPECT_EQ(linked.Unit().RequestCount(), sent);
         EXPECT_TRUE(DeviceImages[0].ParamBlock == afterFailure);
         EXPECT_FALSE(view.Timer1.Enabled());
         EXPECT_FALSE(view.Label4[0].Visible());
         EXPECT_FALSE(view.Label4[1].Visible());
         EXPECT_EQ(services.PointerOf(&view), vbDefault);
-        EXPECT_EQ(services.PointerOf(&slot->Window()), vbDefault);
+        EXPECT_EQ(services.PointerOf(panel), vbDefault);
         EXPECT_EQ(view.Label1[12].Caption(), "65535 Hz");
         EXPECT_TRUE(AllEmpty(view, 0));
         EXPECT_EQ(NotchViewNextInputA, True);
