@@ -1,4 +1,4 @@
-// The mirrors of the limiter, crossover and meter-mode edits.
+// The mirrors of the limiter, crossover, meter-mode and delay edits.
 #include "outputs/qt/mirrors.h"
 
 #include "app/flag_bracket.h"
@@ -9,6 +9,7 @@
 #include "outputs/qt/limiter.h"
 #include "outputs/qt/meter_mode.h"
 #include "panel/qt/FrmCtrl.h"
+#include "setters/qt/delay_setters.h"
 
 namespace {
 
@@ -53,4 +54,19 @@ void MirrorMeterMode(int16_t ch)
     const auto partner = static_cast<int16_t>(PartnerChannel(ch));
     WithFlag(UpdatingControls, [&] { w->Combo1[partner].SetListIndex(w->Combo1[ch].ListIndex()); });
     SendMeterMode(partner);
+}
+
+void MirrorDelay(int16_t ch)
+{
+    FrmCtrl* w = CurrentPanel();
+    if (w == nullptr || ch < 0 || ch > 7 || !ChannelLinked(CurrentDevice(), ch))
+        return;
+    const auto partner = static_cast<int16_t>(PartnerChannel(ch));
+    {
+        FlagBracket updating(UpdatingControls);
+        w->UpDown1[partner].SetValue(w->UpDown1[ch].Value());
+        w->UpDown2[partner].SetValue(w->UpDown2[ch].Value());
+    }
+    SendDelay(partner);
+    ChannelChangedHook(partner);
 }

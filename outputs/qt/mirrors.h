@@ -28,6 +28,9 @@ void MirrorLimiterAttack(int16_t ch);
 void MirrorCrossoverFilter(int16_t filter);
 // Channel 0..7 (inputs or output pair): Combo1; SendMeterMode.
 void MirrorMeterMode(int16_t ch);
+// Channel 0..7 (inputs or output pair; any other channel: nothing): UpDown1 (fine), then UpDown2
+// (coarse); SendDelay, then ChannelChangedHook.
+void MirrorDelay(int16_t ch);
 
 // Input 0..1 (inputs): the three gate sliders Slider9, Slider10, Slider11; SendNoiseGate. The
 // gate's on/off box is copied by its own handler.

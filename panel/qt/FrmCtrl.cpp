@@ -4,6 +4,7 @@
 #include "panel/qt/FrmCtrl_build.h"
 #include "panel/qt/indicators.h"
 #include "panel/qt/channel_switches.h"
+#include "panel/qt/feedback_controls.h"
 #include "panel/qt/knob_handlers.h"
 #include "panel/qt/peq_section_controls.h"
 #include "panel/qt/side_menu.h"
@@ -65,6 +66,7 @@ FrmCtrl::FrmCtrl(QWidget* parent) : QWidget(parent)
     WireKnobControls(*this);
     WirePeqSectionControls(*this);
     WireChannelSwitches(*this);
+    WireFeedbackControls(*this);
     LinkLostHook = ShowConnectionState;
 }
 

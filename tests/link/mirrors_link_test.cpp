@@ -76,6 +76,31 @@ const MirrorCase Cases[] = {
      [] { MirrorCrossoverFilter(6); }, CmdSetCrossover, 4, [](FrmCtrl& w) { return w.Text8[4].Text() == "300"; }},
     {"In B meter to In A", 1, {0, 0, 0, 0}, [](FrmCtrl& w) { WithFlag(UpdatingControls, [&] { w.Combo1[1].SetListIndex(1); }); },
      [] { MirrorMeterMode(1); }, CmdSetMeterModeMask, 0, [](FrmCtrl& w) { return w.Combo1[0].ListIndex() == 1; }},
+    {"In A gate to In B", 1, {0, 0, 0, 0},
+     [](FrmCtrl& w) {
+         w.Slider9[0].SetValue(2);
+         w.Slider10[0].SetValue(3);
+         w.Slider11[0].SetValue(4);
+     },
+     [] { MirrorNoiseGate(0); }, CmdSetNoiseGate, 1,
+     [](FrmCtrl& w) { return w.Slider9[1].Value() == 2 && w.Slider10[1].Value() == 3 && w.Slider11[1].Value() == 4; }},
+    {"In B sub-harmonic mix to In A", 1, {0, 0, 0, 0}, [](FrmCtrl& w) { w.Slider7[1].SetValue(30); },
+     [] { MirrorSubHarmonic(1); }, CmdSetSubHarmonic, 0, [](FrmCtrl& w) { return w.Slider7[0].Value() == 30; }},
+    {"In A knee to In B", 1, {0, 0, 0, 0}, [](FrmCtrl& w) { w.Slider402[0].SetValue(12); },
+     [] { MirrorCompressorKnee(0); }, CmdSetCompressor, 1, [](FrmCtrl& w) { return w.Slider402[1].Value() == 12; }},
+    {"In A gain, inputs not linked", 0, {1, 1, 1, 1}, [](FrmCtrl& w) { w.Slider405[0].SetValue(12); },
+     [] { MirrorCompressorGain(0); }, 0, 0, [](FrmCtrl& w) { return w.Slider405[1].Value() != 12; }},
+    {"Out1 delay to Out2", 0, {1, 0, 0, 0},
+     [](FrmCtrl& w) {
+         WithFlag(UpdatingControls, [&] {
+             w.UpDown1[2].SetValue(5);
+             w.UpDown2[2].SetValue(7);
+         });
+     },
+     [] { MirrorDelay(2); }, CmdSetDelay, 3,
+     [](FrmCtrl& w) { return w.UpDown1[3].Value() == 5 && w.UpDown2[3].Value() == 7; }},
+    {"delay of no channel", 1, {1, 1, 1, 1}, [](FrmCtrl&) {}, [] { MirrorDelay(8); }, 0, 0,
+     [](FrmCtrl&) { return true; }},
 };
 
 TEST_F(MirrorsTest, PartnerTakesTheValueAndItsSetterSendsOnlyWhileLinked)
