@@ -1,7 +1,7 @@
 // A knob dragged through the gesture entry points against a unit paced at wire speed: 100 moves,
 // each running the setter (one request), the curve and the mirror, on a graphic-EQ band and on the
-// level of a linked output (two requests a move). Reported against the wire floor of the requests
-// the drag sent.
+// level of a linked output (two requests a move). Paced, the time is reported against the wire
+// floor of the requests the drag sent; unpaced, it is the program's own cost of a move.
 #include "bench/paced_unit.h"
 
 #include "app/factory.h"
@@ -22,7 +22,8 @@ float MoveY(int i) { return i % 2 == 0 ? 250.0F : -50.0F; }
 void DragKnob(benchmark::State& state, Image& (*knob)(FrmCtrl&), bool linkOutputs)
 {
     EnsureApplication();
-    PacedUnit paced(true);
+    const bool wirePaced = state.range(0) != 0;
+    PacedUnit paced(wirePaced);
     if (!paced.ready) {
         state.SkipWithError("no simulated unit");
         return;
@@ -61,19 +62,20 @@ void DragKnob(benchmark::State& state, Image& (*knob)(FrmCtrl&), bool linkOutput
     const double floorMs = requests * ExchangeFloorMs;
     state.counters["requests"] = static_cast<double>(requests) / static_cast<double>(state.iterations());
     state.counters["mean_ms"] = totalMs / static_cast<double>(state.iterations());
-    state.counters["vs_floor"] = floorMs > 0 ? totalMs / floorMs : 0;
+    if (wirePaced)
+        state.counters["vs_floor"] = floorMs > 0 ? totalMs / floorMs : 0;
 }
 
 void BM_GraphicEqKnobDrag(benchmark::State& state)
 {
     DragKnob(state, [](FrmCtrl& w) -> Image& { return w.Image3[10]; }, false);
 }
-BENCHMARK(BM_GraphicEqKnobDrag)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_GraphicEqKnobDrag)->ArgName("paced")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_LinkedOutputLevelKnobDrag(benchmark::State& state)
 {
     DragKnob(state, [](FrmCtrl& w) -> Image& { return w.Image19[2]; }, true);
 }
-BENCHMARK(BM_LinkedOutputLevelKnobDrag)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LinkedOutputLevelKnobDrag)->ArgName("paced")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
