@@ -10,6 +10,7 @@
 #include "setters/notch_view.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -28,6 +29,8 @@ constexpr int RowStep = 330;
 // No reply can come while the program is offline: a request then "succeeds" without sending.
 bool LinkGone() { return Offline != False || PortOpen == False; }
 
+void OneLine(Label& label) { static_cast<QLabel*>(label.Widget())->setWordWrap(false); }
+
 void Boxed(Label& box)
 {
     box.SetAlignment(2);
@@ -42,6 +45,11 @@ FrmFbkView::FrmFbkView(QWidget* parent)
     setObjectName("FrmFbkView");
     setWindowTitle("Notch Filter");
     setFixedSize(TwipsToPixels(6375), TwipsToPixels(5595));
+    // Two columns of twelve rows in a small window: the texts take the small dialog font, and the
+    // titles and headings stay on one line.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     Frame* frames[2] = {&Frame1, &Frame2};
     for (int input = 0; input < 2; ++input) {
@@ -50,19 +58,21 @@ FrmFbkView::FrmFbkView(QWidget* parent)
         frame.SetCaption(input == 0 ? "Notch Filter  Channel A" : "Notch Filter  Channel B");
         QWidget* inside = frame.Widget();
         Label& heading = Label5.Add(input, inside);
-        heading.Move(1200, 300, 1700, 255);
+        heading.Move(1170, 300, 1800, 255);
         heading.SetCaption("  Fc (Hz)           Insert");
+        OneLine(heading);
         for (int notch = 0; notch < NotchFilterCount; ++notch) {
             const int i = NotchFilterCount * input + notch;
             const double top = RowTop + RowStep * notch;
             Label& title = Label2.Add(i, inside);
-            title.Move(90, top + 30, 1140, 255);
+            title.Move(60, top + 30, 1260, 255);
             title.SetCaption("Notch Filter " + std::to_string(notch + 1));
+            OneLine(title);
             Label& frequency = Label1.Add(i, inside);
-            frequency.Move(1230, top, 1020, 285);
+            frequency.Move(1335, top, 870, 285);
             Boxed(frequency);
             Label& insert = Label3.Add(i, inside);
-            insert.Move(2310, top, 585, 285);
+            insert.Move(2265, top, 630, 285);
             Boxed(insert);
         }
         Label& reading = Label4.Add(input, inside);
