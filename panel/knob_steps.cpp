@@ -72,3 +72,11 @@ EntryKey FilterDecimalKey(int16_t& key, bool decimalComma)
     }
     return FilterWholeKey(key);
 }
+
+std::string TrimBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}

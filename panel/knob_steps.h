@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The picture's Top after the pointer moved to y (twips of the picture) during a drag that
 // pressed it at dragStartY: top + y - dragStartY, held first to at most topMax, then to at least
@@ -33,3 +34,6 @@ EntryKey FilterWholeKey(int16_t key);
 // An unsigned decimal box: digits and Backspace pass, "," and "." become the user's separator;
 // Enter; the rest is refused.
 EntryKey FilterDecimalKey(int16_t& key, bool decimalComma);
+
+// The text without its leading and trailing blanks (other white space stays).
+std::string TrimBlanks(const std::string& text);

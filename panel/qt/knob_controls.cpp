@@ -27,14 +27,6 @@ void RunChain(const KnobChain& chain, int16_t index)
 
 int32_t NearestStep(double value) { return CLng(value); }
 
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Enter in the box of `index`: the slider takes the typed value, then the chain runs. Throws
 // where the typed text is no number.
 void TakeTyped(FrmCtrl& w, const KnobBehaviour& b, int index)
@@ -67,7 +59,7 @@ void TakeTyped(FrmCtrl& w, const KnobBehaviour& b, int index)
         break;
     }
     case KnobEnter::Ratio: {
-        const std::string text = Trimmed(box.Text());
+        const std::string text = TrimBlanks(box.Text());
         if (text.empty())
             throw std::invalid_argument("blank");
         slider.SetValue(NearestStep(e.offset + e.slope * e.index(EntryNumber(text.substr(0, text.find(':'))))));

@@ -40,19 +40,11 @@ void SendWithBothBars(FrmCtrl& w, int16_t s)
     MirrorPeqSection(s);
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The part of a typed bandwidth or Q that is read: its first `digits` characters; with a decimal
 // comma the whole text, full stops taken as commas.
 std::string TypedPart(const std::string& typed, std::size_t digits)
 {
-    const std::string text = Trimmed(typed);
+    const std::string text = TrimBlanks(typed);
     if (Comma()) {
         std::string whole = text;
         std::ranges::replace(whole, '.', ',');

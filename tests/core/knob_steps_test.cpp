@@ -112,4 +112,12 @@ TEST(KnobSteps, WholeAndDecimalBoxesPassOnlyDigits)
     }
 }
 
+TEST(KnobSteps, TrimTakesOnlyBlanksOffBothEnds)
+{
+    EXPECT_EQ(TrimBlanks("  8:1 "), "8:1");
+    EXPECT_EQ(TrimBlanks("   "), "");
+    EXPECT_EQ(TrimBlanks(""), "");
+    EXPECT_EQ(TrimBlanks("\t1 2\t"), "\t1 2\t");
+}
+
 } // namespace
