@@ -26,8 +26,8 @@ uint8_t& StoredFixedNotches(int16_t in)
 
 // A check box (Value) or list (ListIndex) setting: applied here, then copied and applied to the
 // other input while the inputs are linked.
-template <class Control, class Copy>
-void MirroredSetting(int16_t in, ControlArray<Control> FrmCtrl::*controls, Copy copy, void (*setter)(int16_t))
+template <class Kind, class Copy>
+void MirroredSetting(int16_t in, ControlArray<Kind> FrmCtrl::*controls, Copy copy, void (*setter)(int16_t))
 {
     if (UpdatingControls == True)
         return;
@@ -38,7 +38,7 @@ void MirroredSetting(int16_t in, ControlArray<Control> FrmCtrl::*controls, Copy 
     if (!InputsLinked(CurrentDevice()))
         return;
     const auto other = static_cast<int16_t>(1 - in);
-    ControlArray<Control>& array = w->*controls;
+    ControlArray<Kind>& array = w->*controls;
     WithFlag(UpdatingControls, [&] { copy(array[other], array[in]); });
     setter(other);
 }
@@ -55,7 +55,7 @@ void FixedNotchCountClick(int16_t in)
         return;
     const int32_t chosen = w->Combo8[in].ListIndex();
     const int old = StoredFixedNotches(in);
-    if (chosen == old)
+    if (chosen < 0 || chosen == old)
         return;
     if (chosen > old) {
         if (MsgBox(RaiseQuestion, vbYesNo, RaiseTitle) != vbYes) {

@@ -9,7 +9,7 @@
 // the image, the record or the link themselves: the setter reads the slider, writes the box,
 // sends and, on success, moves the picture onto the step's position.
 //
-//   WireKnob(window, GeqBandBehaviour, b);     // for every index of the family
+//   WireKnob(window, behaviour, b);            // for every index b of the family
 //   // test: window.Image3[b].UserMouseDown(1, 0, 0, 100); window.Image3[b].UserMouseMove(1, 0, 0, 400);
 #pragma once
 
