@@ -11,15 +11,16 @@
 #include "link/qt/panel_lock.h"
 #include "link/qt/transaction.h"
 #include "outputs/qt/device_preset_files.h"
+#include "outputs/qt/links.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
 #include "ui/services.h"
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows and the whole-unit files have a
-// handler yet; the link, analyser, wizard and preset items, the preset labels and the service panel have none,
-// so a click on them does nothing.
+// Only the items that open or run the unit-management windows, the whole-unit files and the links
+// have a handler yet; the analyser, wizard and preset items, the preset labels and the service
+// panel have none, so a click on them does nothing.
 
 namespace {
 
@@ -33,6 +34,9 @@ constexpr int ItemLock = 7;
 constexpr int ItemUserKey = 8;
 constexpr int ItemConnect = 9;
 constexpr int ItemNewUserKey = 10;
+constexpr int ItemInputLink = 4;
+constexpr int ItemFirstPairLink = 11;
+constexpr int ItemLimitersLink = 15;
 
 void RestartPoll(FrmCtrl& window)
 {
@@ -80,6 +84,15 @@ void ConnectOrDisconnect(FrmCtrl& window)
         RunItem(window, [&window] { ShowWindow<FrmConnect>(window); });
 }
 
+// The link items do nothing while code is setting the window's controls; the poll is left alone
+// then, so it keeps running.
+void RunLinkItem(FrmCtrl& window, const std::function<void()>& item)
+{
+    if (UpdatingControls == True)
+        return;
+    RunItem(window, item);
+}
+
 void Wire(FrmCtrl& window, int item, std::function<void()> action)
 {
     if (window.Label20.Exists(item))
@@ -99,4 +112,12 @@ void WireSideMenu(FrmCtrl& window)
     Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
     Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });
     Wire(window, ItemNewUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmNewPassword>(*w); }); });
+    Wire(window, ItemInputLink, [w] { RunLinkItem(*w, ToggleInputLink); });
+    for (int16_t pair = 0; pair < 3; ++pair)
+        Wire(window, ItemFirstPairLink + pair, [w, pair] { RunLinkItem(*w, [pair] { ToggleOutputLink(pair); }); });
+    Wire(window, ItemLimitersLink, [w] { RunLinkItem(*w, ToggleLinkAllLimiters); });
+    window.Command10.onClick = [] {
+        if (UpdatingControls != True)
+            ToggleInputLink();
+    };
 }
