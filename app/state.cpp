@@ -10,6 +10,7 @@ std::array<int16_t, ChannelCount * UnitCount> EqBypassed{};
 std::array<std::string, ChannelCount * UnitCount> ChannelNames;
 std::array<std::string, ChannelCount * UnitCount> ChannelNamesShown;
 std::array<uint8_t, ChannelCount * UnitCount> MeterMode{};
+std::array<uint8_t, UnitCount> MeterModeMask{};
 std::array<uint8_t, UnitCount> InputLinked{};
 std::array<uint8_t, 8> OutputLinked{};
 
@@ -66,6 +67,7 @@ void ResetSharedTables()
     ChannelNames.fill(std::string());
     ChannelNamesShown.fill(std::string());
     MeterMode.fill(0);
+    MeterModeMask.fill(0);
     InputLinked.fill(0);
     OutputLinked.fill(0);
 

@@ -72,6 +72,7 @@ extern std::array<int16_t, ChannelCount * UnitCount> EqBypassed;         // 1 = 
 extern std::array<std::string, ChannelCount * UnitCount> ChannelNames;
 extern std::array<std::string, ChannelCount * UnitCount> ChannelNamesShown;
 extern std::array<uint8_t, ChannelCount * UnitCount> MeterMode;          // 1 = gain reduction
+extern std::array<uint8_t, UnitCount> MeterModeMask;                     // MeterMode packed, bit n = channel n
 extern std::array<uint8_t, UnitCount> InputLinked;                       // by unit
 // One set for all units: 0..2 output pairs linked, 3 all limiters linked.
 extern std::array<uint8_t, 8> OutputLinked;

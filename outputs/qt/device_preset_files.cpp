@@ -1,5 +1,6 @@
 #include "outputs/qt/device_preset_files.h"
 
+#include "app/flag_bracket.h"
 #include "app/image.h"
 #include "app/state.h"
 #include "link/commands.h"
@@ -29,7 +30,7 @@ FileDialogRequest PresetFileRequest()
 
 bool Send(uint8_t command, const CommandParams& params)
 {
-    return SendCommand(static_cast<uint8_t>(CurrentDevice()), command, params) == 0;
+    return SendCurrentUnitCommand(command, params) == 0;
 }
 
 // Whatever way the opening ends, the window is left usable: sending resumed, the pointer back,
@@ -120,9 +121,7 @@ void OpenDevicePresetFile()
 
     image.SysBlock[SysDelayUnit] = ImageBuffer.SysBlock[SysDelayUnit];
     image.ViewBlock = ImageBuffer.ViewBlock;
-    SuspendSend = True;
-    LoadControlsFromImage();
-    SuspendSend = False;
+    WithFlag(SuspendSend, LoadControlsFromImage);
     if (!Send(CmdSetMuteFlags, MuteFlagsOfRecord(DeviceRecords[CurrentDevice()])))
         return;
     window->SetCaption(CaptionForMemory(DevicePresetTitle(*path)));

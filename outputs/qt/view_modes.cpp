@@ -19,10 +19,10 @@ ControlArray<CheckBox>& OverlayBoxes(FrmCtrl& window, int k)
 
 void SetGraphViewMode(int16_t option)
 {
+    if (option < 0 || option >= 18)
+        return;
     const int p = option / 3;
     const int m = option % 3;
-    if (p < 0 || p > 5)
-        return;
     OutputViewMode[p] = static_cast<int16_t>(m);
     const int16_t unit = CurrentDevice();
     if (FrmCtrl* window = CurrentPanel()) {

@@ -66,6 +66,7 @@ TEST_F(SharedState, ResetPutsEveryItemBackToItsStartValue)
     ChannelNames[0] = "InputA";
     ChannelNamesShown[2] = "  Out1";
     MeterMode[9] = 1;
+    MeterModeMask[32] = 0x81;
     InputLinked[0] = 1;
     OutputLinked[3] = 1;
     ControlWindows[0] = reinterpret_cast<FrmCtrl*>(&SlotTable);
@@ -103,6 +104,7 @@ TEST_F(SharedState, ResetPutsEveryItemBackToItsStartValue)
     EXPECT_EQ(ChannelNames[0], "");
     EXPECT_EQ(ChannelNamesShown[2], "");
     EXPECT_EQ(MeterMode[9], 0);
+    EXPECT_EQ(MeterModeMask[32], 0);
     EXPECT_EQ(InputLinked[0], 0);
     EXPECT_EQ(OutputLinked[3], 0);
     EXPECT_EQ(ControlWindows[0], nullptr);
