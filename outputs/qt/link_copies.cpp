@@ -5,6 +5,9 @@
 #include "app/factory.h"
 #include "app/state.h"
 #include "graph/qt/plotting.h"
+#include "outputs/qt/crossover.h"
+#include "outputs/qt/limiter.h"
+#include "outputs/qt/meter_mode.h"
 #include "panel/qt/FrmCtrl.h"
 
 namespace {
@@ -44,15 +47,15 @@ void CopyTop(Array& array, int from, int to)
 
 void CopyInputControls(FrmCtrl& w)
 {
-    constexpr int a = 0;
-    constexpr int b = 1;
+    constexpr int16_t a = 0;
+    constexpr int16_t b = 1;
     CopyGroup([&] { CopyListIndex(w.Combo3, a, b); }, [] {});
     CopyValue(w.Slider1, a, b);
     CopyGroup([&] {
         CopyValue(w.UpDown2, a, b);
         CopyValue(w.UpDown1, a, b);
     }, [] {});
-    CopyGroup([&] { CopyValue(w.Check2, a, b); }, [] {});
+    CopyGroup([&] { CopyValue(w.Check2, a, b); }, [] { ChannelChangedHook(b); });
     CopyGroup([&] {
         CopyValue(w.Slider7, a, b);
         CopyValue(w.Check15, a, b);
@@ -96,27 +99,35 @@ void CopyInputControls(FrmCtrl& w)
         CopyValue(w.Check17, a, b);
         CopyListIndex(w.Combo7, a, b);
     }, [] {});
-    CopyGroup([&] { CopyListIndex(w.Combo1, a, b); }, [] {});
+    CopyGroup([&] { CopyListIndex(w.Combo1, a, b); }, [] { SendMeterMode(b); });
 }
 
 void CopyOutputControls(FrmCtrl& w, int16_t source, int16_t target)
 {
     const int s = source + 2;
-    const int t = target + 2;
+    const int16_t t = static_cast<int16_t>(target + 2);
     CopyValue(w.Slider1, s, t);
     CopyGroup([&] {
         CopyValue(w.Check9, s, t);
         CopyValue(w.Slider4, s, t);
         CopyValue(w.Slider5, s, t);
         CopyValue(w.Slider6, s, t);
-    }, [] {});
+    }, [t] {
+        SendLimiterBypass(t);
+        SendLimiterThreshold(t);
+        SendLimiterRelease(t);
+        SendLimiterAttack(t);
+    });
     for (int side = 0; side < 2; ++side) {
         const int from = 2 * source + side;
         const int16_t to = static_cast<int16_t>(2 * target + side);
         CopyGroup([&] {
             w.Text8[to].SetText(w.Text8[from].Text());
             CopyListIndex(w.Combo2, from, to);
-        }, [to] { DrawCrossoverCurve(to); });
+        }, [to] {
+            SendCrossoverFilter(to);
+            DrawCrossoverCurve(to);
+        });
     }
     CopyGroup([&] { CopyValue(w.Check14, s, t); }, [] {});
 
@@ -137,12 +148,12 @@ void CopyOutputControls(FrmCtrl& w, int16_t source, int16_t target)
             CopyListIndex(w.Combo4, from, to);
         }, [to] { DrawPeqCurve(to); });
     }
-    CopyGroup([&] { CopyValue(w.Check2, s, t); }, [] {});
+    CopyGroup([&] { CopyValue(w.Check2, s, t); }, [t] { ChannelChangedHook(t); });
     CopyGroup([&] {
         CopyValue(w.UpDown2, s, t);
         CopyValue(w.UpDown1, s, t);
     }, [] {});
-    CopyGroup([&] { CopyListIndex(w.Combo1, s, t); }, [] {});
+    CopyGroup([&] { CopyListIndex(w.Combo1, s, t); }, [t] { SendMeterMode(t); });
 }
 
 }  // namespace

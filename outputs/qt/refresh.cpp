@@ -16,6 +16,9 @@
 #include "graph/qt/plotting.h"
 #include "link/qt/channel_names.h"
 #include "outputs/qt/channel_tab.h"
+#include "outputs/qt/crossover.h"
+#include "outputs/qt/limiter.h"
+#include "outputs/qt/meter_mode.h"
 #include "outputs/qt/links.h"
 #include "outputs/qt/view_modes.h"
 #include "panel/qt/FrmCtrl.h"
@@ -239,7 +242,8 @@ void SetCrossovers(Run& r)
             r.w.Text8[f].SetText(WholeText(hz));
             r.w.Combo2[f].SetListIndex(slope);
         });
-        WithFlag(ScrollSync, [&] { r.w.HScroll1[f].SetValue(hz); });
+        SendCrossoverFilter(f);
+        DrawCrossoverCurve(f);
     }
 }
 
@@ -287,7 +291,7 @@ void SetLimiterUnit(Run& r)
 // Step 19.
 void SetLimiters(Run& r)
 {
-    for (int ch = 2; ch < 8; ++ch) {
+    for (int16_t ch = 2; ch < 8; ++ch) {
         const int at = LimiterIdx[ch];
         FrmCtrl& w = r.w;
         Guarded([&] {
@@ -296,14 +300,10 @@ void SetLimiters(Run& r)
             w.Slider5[ch].SetValue(225 - Held(r.At(at + LimiterReleasePos), 225));
             w.Slider6[ch].SetValue(99 - Held(r.At(at + LimiterAttackPos), 99));
         });
-        const int threshold = 200 - w.Slider4[ch].Value();
-        w.Text9[ch].SetText(r.record.LimiterUnit != 0 ? ThresholdVoltText[threshold] : Number(threshold / 5.0 - 24));
-        const int release = 225 - w.Slider5[ch].Value();
-        w.Text10[ch].SetText(release == 225 ? "5" : Number(0.02 * (release + 1)));
-        w.Text11[ch].SetText(WholeText(99 - w.Slider6[ch].Value() + 1));
-        PlaceKnob(w, LimiterThresholdKnob, ch);
-        PlaceKnob(w, LimiterReleaseKnob, ch);
-        PlaceKnob(w, LimiterAttackKnob, ch);
+        SendLimiterBypass(ch);
+        SendLimiterThreshold(ch);
+        SendLimiterRelease(ch);
+        SendLimiterAttack(ch);
     }
 }
 
@@ -322,11 +322,13 @@ void SetGenerator(Run& r)
 // Step 21.
 void SetMeterModes(Run& r)
 {
-    const uint8_t bits = r.At(MeterModeBitsIdx);
+    MeterModeMask[r.unit] = r.At(MeterModeBitsIdx);
     for (int ch = 0; ch < 8; ++ch)
-        MeterMode[ChannelUnitIndex(ch, r.unit)] = MaskBit(bits, ch) ? 1 : 0;
+        MeterMode[ChannelUnitIndex(ch, r.unit)] = MaskBit(MeterModeMask[r.unit], ch) ? 1 : 0;
     for (int ch = 0; ch < 8; ++ch)
         Guarded([&] { r.w.Combo1[ch].SetListIndex(MeterMode[ChannelUnitIndex(ch, r.unit)]); });
+    for (int16_t ch = 0; ch < 8; ++ch)
+        SendMeterMode(ch);
 }
 
 // Step 22: any non-zero InputLink byte shares one name for the inputs here.
