@@ -56,6 +56,8 @@ struct PacedUnit {
     explicit PacedUnit(bool paced) : PacedUnit(paced, [](SimUnit&) {}) {}
     ~PacedUnit()
     {
+        if (SerialComponent == &serial)
+            SerialComponent = nullptr;
         serial.SerialClose();
         link.Stop();
         std::error_code ec;

@@ -414,6 +414,14 @@ CommandParams MuteFlagsParams(uint8_t muteBits)
     return p;
 }
 
+CommandParams MuteFlagsParams(const DeviceRecord& record)
+{
+    CommandParams p{};
+    for (int ch = 0; ch < 8; ++ch)
+        p[P1 + ch] = record.MuteFlag[ch] != 0 ? 1 : 0;
+    return p;
+}
+
 CommandParams AnalyserSetupParams(std::span<const uint8_t, 6> settings)
 {
     CommandParams p{};

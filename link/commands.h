@@ -206,6 +206,8 @@ CommandParams GeneratorInputMuteParams(uint8_t input, uint8_t muted);
 CommandParams TemperatureParams(uint8_t temperatureCode);
 // CmdSetMuteFlags: P1..P8 the mute flag 0/1 of channels 0..7, from the mask.
 CommandParams MuteFlagsParams(uint8_t muteBits);
+// The same from the record's eight mute flags (non-zero = muted), as a refresh leaves them.
+CommandParams MuteFlagsParams(const DeviceRecord& record);
 // CmdSetAnalyserSetup: P3..P8 M0, S0, M1, S1, M2, S2.
 CommandParams AnalyserSetupParams(std::span<const uint8_t, 6> settings);
 // CmdStartMeasurement: P1 1.

@@ -112,14 +112,6 @@ bool ReadAndRecall(int16_t k, ParamBlock& block, ProgressBar& progress)
     return true;
 }
 
-CommandParams MuteFlagsOfRecord(const DeviceRecord& record)
-{
-    CommandParams params{};
-    for (int ch = 0; ch < ChannelCount; ++ch)
-        params[ch] = record.MuteFlag[ch] != 0 ? 1 : 0;
-    return params;
-}
-
 }  // namespace
 
 void StoreMemory(int16_t k, std::string& name, ProgressBar& progress)
@@ -152,7 +144,7 @@ void RecallMemory(int16_t k, ProgressBar& progress, Label& waiting)
     Sleep(RecallSettleMs);
     Step(progress);
     RefreshWindowQuietly();
-    if (!Send(CmdSetMuteFlags, MuteFlagsOfRecord(DeviceRecords[CurrentDevice()])))
+    if (!Send(CmdSetMuteFlags, MuteFlagsParams(DeviceRecords[CurrentDevice()])))
         return;
     CaptionPanel(DeviceRecords[CurrentDevice()].MemoryNames[k]);
     waiting.SetVisible(false);

@@ -72,14 +72,6 @@ bool UploadWorkingBlock(const ParamBlock& block, ProgressBar& progress)
     return true;
 }
 
-CommandParams MuteFlagsOfRecord(const DeviceRecord& record)
-{
-    CommandParams params{};
-    for (int ch = 0; ch < ChannelCount; ++ch)
-        params[ch] = record.MuteFlag[ch] != 0 ? 1 : 0;
-    return params;
-}
-
 }  // namespace
 
 void SaveDevicePresetFile()
@@ -122,7 +114,7 @@ void OpenDevicePresetFile()
     image.SysBlock[SysDelayUnit] = ImageBuffer.SysBlock[SysDelayUnit];
     image.ViewBlock = ImageBuffer.ViewBlock;
     WithFlag(SuspendSend, LoadControlsFromImage);
-    if (!Send(CmdSetMuteFlags, MuteFlagsOfRecord(DeviceRecords[CurrentDevice()])))
+    if (!Send(CmdSetMuteFlags, MuteFlagsParams(DeviceRecords[CurrentDevice()])))
         return;
     window->SetCaption(CaptionForMemory(DevicePresetTitle(*path)));
 }

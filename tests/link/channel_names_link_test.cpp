@@ -14,6 +14,7 @@
 #include "link/unit_state.h"
 #include "panel/qt/FrmCtrl.h"
 #include "sim/sim_unit.h"
+#include "support/qt/linked_panel.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/panel_slot.h"
 #include "support/qt/scripted_services.h"
@@ -42,15 +43,11 @@ std::string UnitName(const SimUnit& unit, int ch)
     return name;
 }
 
-class ChannelNamesLinkTest : public ::testing::Test {
+class ChannelNamesLinkTest : public LinkedPanelTest {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        ASSERT_TRUE(linked.Start());
-        ASSERT_TRUE(LoadFactoryImage(0));
-        slot = std::make_unique<PanelSlot>();
-        panel = &slot->Window();
+        LinkedPanelTest::SetUp();
         // As the window refresh leaves them: the inputs' texts, the outputs' names from the
         // image, every caption shown and nothing sent.
         NameOf(0) = "InputA";
@@ -63,11 +60,6 @@ protected:
         SuspendSend = False;
         linked.unit.ClearLog();
     }
-    void TearDown() override
-    {
-        slot.reset();
-        ResetSharedState();
-    }
 
     // The editor opened from the panel, with `script` as its modal loop; whether it closed.
     bool RunEditor(const std::function<void(FrmEditLabel&)>& script)
@@ -79,10 +71,6 @@ protected:
         return closed;
     }
 
-    ScriptedServices services;
-    LinkedUnit linked;
-    std::unique_ptr<PanelSlot> slot;
-    FrmCtrl* panel = nullptr;
 };
 
 TEST_F(ChannelNamesLinkTest, TheRefreshCaptionsEveryNameWithoutARequest)

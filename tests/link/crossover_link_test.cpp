@@ -10,6 +10,7 @@
 #include "outputs/qt/crossover.h"
 #include "panel/qt/FrmCtrl.h"
 #include "support/qt/link_frames.h"
+#include "support/qt/linked_panel.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/panel_slot.h"
 #include "support/qt/scripted_services.h"
@@ -19,23 +20,14 @@
 
 namespace {
 
-class CrossoverLinkTest : public ::testing::Test {
+class CrossoverLinkTest : public LinkedPanelTest {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        ASSERT_TRUE(linked.Start());
-        ASSERT_TRUE(LoadFactoryImage(0));
-        slot = std::make_unique<PanelSlot>();
-        panel = &slot->Window();
+        LinkedPanelTest::SetUp();
         for (int16_t k = 0; k < 12; ++k)
             panel->HScroll1[k].onChange = [this, k] { barChanges.push_back({k, ScrollSync}); };
         linked.unit.ClearLog();
-    }
-    void TearDown() override
-    {
-        slot.reset();
-        ResetSharedState();
     }
 
     // The filter's controls as a person leaves them before the setter runs.
@@ -56,10 +48,6 @@ protected:
         int16_t k;
         int16_t scrollSync;
     };
-    ScriptedServices services;
-    LinkedUnit linked;
-    std::unique_ptr<PanelSlot> slot;
-    FrmCtrl* panel = nullptr;
     std::vector<BarChange> barChanges;
 };
 

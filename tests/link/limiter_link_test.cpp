@@ -11,6 +11,7 @@
 #include "outputs/qt/limiter.h"
 #include "panel/qt/FrmCtrl.h"
 #include "support/qt/link_frames.h"
+#include "support/qt/linked_panel.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/panel_slot.h"
 #include "support/qt/scripted_services.h"
@@ -25,22 +26,8 @@ constexpr double KnobTop = 510;
 constexpr double KnobBottom = 2310;
 constexpr double Unmoved = 4321;  // a knob height no step gives
 
-class LimiterLinkTest : public ::testing::Test {
+class LimiterLinkTest : public LinkedPanelTest {
 protected:
-    void SetUp() override
-    {
-        ResetSharedState();
-        ASSERT_TRUE(linked.Start());
-        ASSERT_TRUE(LoadFactoryImage(0));
-        slot = std::make_unique<PanelSlot>();
-        panel = &slot->Window();
-        linked.unit.ClearLog();
-    }
-    void TearDown() override
-    {
-        slot.reset();
-        ResetSharedState();
-    }
 
     // The output's limiter as image and unit hold it, in image order.
     void SetLimiter(int ch, std::array<uint8_t, 4> bytes)
@@ -74,10 +61,6 @@ protected:
         panel->LabelStrLim[ch].SetCaption("old");
     }
 
-    ScriptedServices services;
-    LinkedUnit linked;
-    std::unique_ptr<PanelSlot> slot;
-    FrmCtrl* panel = nullptr;
 };
 
 struct KnobCase {

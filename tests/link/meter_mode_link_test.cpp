@@ -9,6 +9,7 @@
 #include "outputs/qt/meter_mode.h"
 #include "panel/qt/FrmCtrl.h"
 #include "support/qt/link_frames.h"
+#include "support/qt/linked_panel.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/panel_slot.h"
 #include "support/qt/scripted_services.h"
@@ -28,22 +29,8 @@ const Scale OutputLevel = {"  Limit", " Clip", "+15 dBu", "+ 9 dBu", "+ 3 dBu", 
 const Scale OutputReduction = {"  Limit", "  0 dB", "- 3 dB", "- 6 dB", "- 9 dB", "-12 dB", "-15 dB"};
 const Scale Marked = {"old", "old", "old", "old", "old", "old", "old"};
 
-class MeterModeLinkTest : public ::testing::Test {
+class MeterModeLinkTest : public LinkedPanelTest {
 protected:
-    void SetUp() override
-    {
-        ResetSharedState();
-        ASSERT_TRUE(linked.Start());
-        ASSERT_TRUE(LoadFactoryImage(0));
-        slot = std::make_unique<PanelSlot>();
-        panel = &slot->Window();
-        linked.unit.ClearLog();
-    }
-    void TearDown() override
-    {
-        slot.reset();
-        ResetSharedState();
-    }
 
     Scale Labels(int base) const
     {
@@ -64,10 +51,6 @@ protected:
         SendMeterMode(ch);
     }
 
-    ScriptedServices services;
-    LinkedUnit linked;
-    std::unique_ptr<PanelSlot> slot;
-    FrmCtrl* panel = nullptr;
 };
 
 TEST_F(MeterModeLinkTest, EachChannelRelabelsItsOwnScale)

@@ -1,0 +1,269 @@
+// Preset records captured from an output, the name rule, and the one-record preset files.
+#include "presets/preset_capture.h"
+#include "presets/preset_files.h"
+#include "presets/preset_record.h"
+
+#include "app/factory.h"
+#include "app/image.h"
+#include "support/preset_bytes.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ParamBlock FactoryBlock()
+{
+    ParamBlock block{};
+    std::copy(DefaultParamBlock.begin(), DefaultParamBlock.end(), block.begin());
+    return block;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+template <std::size_t N>
+std::vector<uint8_t> Bytes(const std::array<uint8_t, N>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+std::vector<uint8_t> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(PresetName, IsCutOrBlankPaddedToFifteenBytes)
+{
+    const struct {
+        std::string name;
+        std::string stored;
+    } cases[] = {
+        {"", std::string(15, ' ')},
+        {"Top", "Top            "},
+        {"Exactly15chars!", "Exactly15chars!"},
+        {"A name much longer than fifteen", "A name much lon"},
+        {" lead", " lead          "},
+        {"Ca\xF1\xF3n 12\"", "Ca\xF1\xF3n 12\"      "},  // Windows-1252 bytes kept as they are
+    };
+    for (const auto& c : cases) {
+        SpeakerPresetRecord speaker;
+        speaker.Bytes.fill(0xEE);
+        SetSpeakerPresetName(speaker, c.name);
+        EXPECT_EQ(PresetName(speaker), c.stored) << c.name;
+        EXPECT_EQ(speaker.Bytes[28], 0xEE) << "byte before the name";
+        EXPECT_EQ(speaker.Bytes[44], 0xEE) << "byte after the name";
+
+        AmpPresetRecord amp;
+        amp.Bytes.fill(0xEE);
+        SetAmpPresetName(amp, c.name);
+        EXPECT_EQ(PresetName(amp), c.stored) << c.name;
+        EXPECT_EQ(amp.Bytes[0], 0xEE);
+        EXPECT_EQ(amp.Bytes[16], 0xEE);
+    }
+}
+
+TEST(PresetPresence, OnlyValidByteOneIsPresent)
+{
+    for (const int valid : {0, 1, 2, 255}) {
+        SpeakerPresetRecord speaker;
+        speaker.Bytes[44] = static_cast<uint8_t>(valid);
+        AmpPresetRecord amp;
+        amp.Bytes[16] = static_cast<uint8_t>(valid);
+        EXPECT_EQ(IsPresent(speaker), valid == 1) << valid;
+        EXPECT_EQ(IsPresent(amp), valid == 1) << valid;
+    }
+    EXPECT_EQ(EmptyPresetNameText(), "Vacia          ");
+}
+
+TEST(SpeakerCapture, FactoryOutputGivesTheKnownBytesOnEveryOutput)
+{
+    const ParamBlock block = FactoryBlock();
+    for (int channel = 2; channel <= 7; ++channel) {
+        for (const bool includeLevel : {false, true}) {
+            SpeakerPresetRecord record = CaptureSpeakerRecord(block, channel);
+            CompleteSpeakerRecord(record, "Main", includeLevel);
+            EXPECT_EQ(Bytes(record.Bytes), FactorySpeakerFile("Main", includeLevel ? 64 : 0))
+                << "channel " << channel << " include level " << includeLevel;
+        }
+    }
+}
+
+TEST(SpeakerCapture, TakesEachFieldFromItsOwnOutput)
+{
+    ParamBlock block = FactoryBlock();
+    const int channel = 5;  // Out4
+    const int b = 184 + 40 * 3;
+    for (int i = 1; i <= 30; ++i)  // crossover .. limiter, each byte its own value
+        block[b + i] = static_cast<uint8_t>(100 + i);
+    block[b + 22] = 0;  // no section bypassed
+    block[b + 27] = 0;  // limiter not bypassed
+    SpeakerPresetRecord record = CaptureSpeakerRecord(block, channel);
+
+    const std::vector<uint8_t> expected = {
+        107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,  // sections
+        0,                                                                            // flags
+        101, 102, 103, 104, 105, 106,                                                 // filters
+        126,                                                                          // level
+        123, 124, 125,                                                                // delay
+        128, 129, 130};                                                               // limiter
+    EXPECT_EQ(std::vector<uint8_t>(record.Bytes.begin(), record.Bytes.begin() + 29), expected);
+    EXPECT_EQ(std::vector<uint8_t>(record.Bytes.begin() + 29, record.Bytes.end()), std::vector<uint8_t>(19, 0));
+}
+
+TEST(SpeakerCapture, FlagsByteFollowsBypassAndPolarity)
+{
+    const int channel = 3;  // Out2
+    const int b = 184 + 40;
+    const struct {
+        uint8_t peqBypass, limiterBypass, eqBypassBits, polarityBits;
+        bool includeLevel;
+        uint8_t flags;
+    } cases[] = {
+        {0, 0, 0, 0, false, 0},
+        {0b010, 0, 1 << channel, 1 << channel, false, 2 + 8 + 32},
+        {0b010, 0, 1 << channel, 1 << channel, true, 2 + 8 + 32 + 64},
+        {0, 0, 0, 1 << channel, true, 32 + 64},
+        {0b111, 1, 0, 0, false, 1 + 2 + 4 + 16},
+        {0b101, 0, 0, 0, false, 1 + 4},
+        {0, 2, 0, 0, false, 16},                               // any non-zero bypass byte
+        {0, 0, uint8_t(~(1 << channel)), uint8_t(~(1 << channel)), false, 0},  // other channels' bits
+        {0xF8, 0, 0, 0, false, 0},                             // bits past the three sections
+    };
+    for (const auto& c : cases) {
+        ParamBlock block = FactoryBlock();
+        block[b + 22] = c.peqBypass;
+        block[b + 27] = c.limiterBypass;
+        block[458] = c.eqBypassBits;
+        block[457] = c.polarityBits;
+        SpeakerPresetRecord record = CaptureSpeakerRecord(block, channel);
+        CompleteSpeakerRecord(record, "x", c.includeLevel);
+        EXPECT_EQ(record.Bytes[15], c.flags) << int(c.peqBypass) << " " << int(c.limiterBypass) << " "
+                                             << int(c.eqBypassBits) << " " << int(c.polarityBits);
+    }
+}
+
+TEST(SpeakerCapture, SecondCompletionSetsIncludeLevelAfresh)
+{
+    ParamBlock block = FactoryBlock();
+    block[457] = 1 << 2;  // Out1 inverted
+    SpeakerPresetRecord record = CaptureSpeakerRecord(block, 2);
+    CompleteSpeakerRecord(record, "first", true);
+    CompleteSpeakerRecord(record, "second", false);
+    EXPECT_EQ(record.Bytes[15], 32);
+    EXPECT_EQ(PresetName(record), "second         ");
+}
+
+TEST(AmpCapture, TakesTheOutputLevelOnly)
+{
+    ParamBlock block = FactoryBlock();
+    block[184 + 40 * 5 + 26] = 97;  // Out6
+    AmpPresetRecord record = CaptureAmpRecord(block, 7);
+    CompleteAmpRecord(record, "");
+    std::vector<uint8_t> expected = {97};
+    expected.insert(expected.end(), 15, ' ');
+    expected.push_back(1);
+    expected.insert(expected.end(), 15, 0);
+    EXPECT_EQ(Bytes(record.Bytes), expected);
+    EXPECT_EQ(CaptureAmpRecord(FactoryBlock(), 2).Bytes[0], 120);
+}
+
+class PresetFiles : public ::testing::Test {
+protected:
+    TempFolder folder{"preset-files"};
+};
+
+TEST_F(PresetFiles, WriteCreatesOrOverwritesOnlyTheRecordBytes)
+{
+    SpeakerPresetRecord speaker = CaptureSpeakerRecord(FactoryBlock(), 4);
+    CompleteSpeakerRecord(speaker, "Sub1", false);
+    const std::string fresh = folder.File("new.fsp");
+    ASSERT_TRUE(WriteSpeakerPresetFile(fresh, speaker));
+    EXPECT_EQ(ReadFile(fresh), FactorySpeakerFile("Sub1", 0));
+
+    std::vector<uint8_t> old(9600);
+    for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<uint8_t>(i * 13 + 5);
+    const std::string longer = folder.File("long.fsp");
+    WriteFile(longer, old);
+    ASSERT_TRUE(WriteSpeakerPresetFile(longer, speaker));
+    std::vector<uint8_t> expected = FactorySpeakerFile("Sub1", 0);
+    expected.insert(expected.end(), old.begin() + 48, old.end());
+    EXPECT_EQ(ReadFile(longer), expected);
+
+    AmpPresetRecord amp = CaptureAmpRecord(FactoryBlock(), 2);
+    CompleteAmpRecord(amp, "Rack");
+    const std::string ampLonger = folder.File("long.fpa");
+    WriteFile(ampLonger, old);
+    ASSERT_TRUE(WriteAmpPresetFile(ampLonger, amp));
+    const auto written = ReadFile(ampLonger);
+    ASSERT_EQ(written.size(), 9600u);
+    EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.begin() + 32), Bytes(amp.Bytes));
+    EXPECT_EQ(std::vector<uint8_t>(written.begin() + 32, written.end()), std::vector<uint8_t>(old.begin() + 32, old.end()));
+}
+
+TEST_F(PresetFiles, WriteToAMissingFolderFails)
+{
+    SpeakerPresetRecord speaker;
+    EXPECT_FALSE(WriteSpeakerPresetFile(folder.File("SpeakerPreset/x.fsp"), speaker));
+    EXPECT_FALSE(WriteAmpPresetFile(folder.File("PowerAmpPreset/x.fpa"), AmpPresetRecord{}));
+    EXPECT_FALSE(fs::exists(folder.File("SpeakerPreset")));
+}
+
+TEST_F(PresetFiles, ReadTakesTheRecordAsItStandsAndDeletesShortFiles)
+{
+    std::vector<uint8_t> stored(48);
+    for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<uint8_t>(200 + i);
+    stored[44] = 7;  // not a valid marker of 1: taken unchanged all the same
+
+    const struct {
+        std::size_t length;
+        bool taken;
+    } cases[] = {{0, false}, {9, false}, {10, true}, {31, true}, {48, true}, {100, true}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> file(c.length);
+        for (std::size_t i = 0; i < c.length; ++i) file[i] = i < stored.size() ? stored[i] : 1;
+
+        const std::string speakerPath = folder.File("s.fsp");
+        WriteFile(speakerPath, file);
+        const auto speaker = ReadSpeakerPresetFile(speakerPath);
+        ASSERT_EQ(speaker.has_value(), c.taken) << c.length;
+        EXPECT_EQ(fs::exists(speakerPath), c.taken) << c.length;
+        if (speaker) {
+            for (std::size_t i = 0; i < 48; ++i)
+                EXPECT_EQ(speaker->Bytes[i], i < c.length ? stored[i] : 0) << c.length << " byte " << i;
+        }
+
+        const std::string ampPath = folder.File("a.fpa");
+        WriteFile(ampPath, file);
+        const auto amp = ReadAmpPresetFile(ampPath);
+        ASSERT_EQ(amp.has_value(), c.taken) << c.length;
+        EXPECT_EQ(fs::exists(ampPath), c.taken) << c.length;
+        if (amp) {
+            for (std::size_t i = 0; i < 32; ++i)
+                EXPECT_EQ(amp->Bytes[i], i < c.length ? stored[i] : 0) << c.length << " byte " << i;
+        }
+        if (c.length >= 48) EXPECT_EQ(ReadFile(speakerPath), file) << "a read changes nothing";
+    }
+}
+
+TEST_F(PresetFiles, VanishedFileIsCreatedAndDeletedAgain)
+{
+    const std::string path = folder.File("gone.fsp");
+    EXPECT_FALSE(ReadSpeakerPresetFile(path).has_value());
+    EXPECT_FALSE(ReadAmpPresetFile(folder.File("gone.fpa")).has_value());
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+}  // namespace
