@@ -9,6 +9,7 @@
 #include "outputs/qt/limiter.h"
 #include "outputs/qt/meter_mode.h"
 #include "panel/qt/FrmCtrl.h"
+#include "setters/qt/input_dynamics.h"
 
 namespace {
 
@@ -60,13 +61,16 @@ void CopyInputControls(FrmCtrl& w)
         CopyValue(w.Slider7, a, b);
         CopyValue(w.Check15, a, b);
         CopyValue(w.UpDown4, a, b);
-    }, [] {});
+    }, [] {
+        SendSubHarmonic(b);
+        SendSubHarmonicRange(b);
+    });
     CopyGroup([&] {
         CopyValue(w.Check16, a, b);
         CopyValue(w.Slider9, a, b);
         CopyValue(w.Slider10, a, b);
         CopyValue(w.Slider11, a, b);
-    }, [] {});
+    }, [] { SendNoiseGate(b); });
     CopyGroup([&] {
         CopyValue(w.Check9, a, b);
         CopyValue(w.Slider400, a, b);
@@ -83,8 +87,16 @@ void CopyInputControls(FrmCtrl& w)
         CopyTop(w.Image7, a, b);
         CopyTop(w.Image9, a, b);
         CopyTop(w.Image11, a, b);
-    }, [] {});
+    }, [] {
+        SendCompressorBypass(b);
+        SendCompressorThreshold(b);
+        SendCompressorRatio(b);
+        SendCompressorKnee(b);
+        SendCompressorAttack(b);
+        SendCompressorRelease(b);
+    });
     CopyValue(w.Slider405, a, b);
+    SendCompressorGain(b);
     CopyGroup([&] { CopyValue(w.Check14, a, b); }, [] {});
     for (int16_t band = 0; band < 28; ++band) {
         const int16_t partner = static_cast<int16_t>(band + 28);

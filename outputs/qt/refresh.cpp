@@ -29,6 +29,8 @@
 #include "setters/master_level_code.h"
 #include "setters/peq_bandwidth_code.h"
 #include "setters/qt/eq_cursors.h"
+#include "setters/qt/generator.h"
+#include "setters/qt/input_dynamics.h"
 #include "link/commands.h"
 #include "link/qt/transaction.h"
 
@@ -130,7 +132,7 @@ void SetParametricEq(Run& r)
 // Step 8.
 void SetNoiseGates(Run& r)
 {
-    for (int in = 0; in < 2; ++in) {
+    for (int16_t in = 0; in < 2; ++in) {
         const int gate = GateIdx[in];
         Guarded([&] {
             r.w.Check16[in].SetValue(CheckValue(r.At(gate + GateOnPos)));
@@ -138,12 +140,7 @@ void SetNoiseGates(Run& r)
             r.w.Slider10[in].SetValue(21 - Held(r.At(gate + GateAttackPos), 21));
             r.w.Slider11[in].SetValue(19 - Held(r.At(gate + GateReleasePos), 19));
         });
-        r.w.Text13[in].SetText(WholeText(-60 - 5 * r.w.Slider9[in].Value()));
-        r.w.Text14[in].SetText(GateAttackText[21 - r.w.Slider10[in].Value()]);
-        r.w.Text15[in].SetText(GateReleaseText[19 - r.w.Slider11[in].Value()]);
-        PlaceKnob(r.w, GateThresholdKnob, in);
-        PlaceKnob(r.w, GateAttackKnob, in);
-        PlaceKnob(r.w, GateReleaseKnob, in);
+        SendNoiseGate(in);
     }
 }
 
@@ -154,10 +151,11 @@ void SetRouting(Run& r)
         Guarded([&] { r.w.Combo3[ch].SetListIndex(Held(r.At(RouteIdx[ch]), ch < 2 ? 1 : 2)); });
 }
 
-// Step 10.
+// Step 10: the knobs are placed from the sliders inside the guarded span; the make-up gain's
+// slider is set open and its knob left to its setter.
 void SetCompressors(Run& r)
 {
-    for (int in = 0; in < 2; ++in) {
+    for (int16_t in = 0; in < 2; ++in) {
         const int comp = CompIdx[in];
         FrmCtrl& w = r.w;
         Guarded([&] {
@@ -181,10 +179,14 @@ void SetCompressors(Run& r)
             PlaceKnob(w, CompAttackKnob, in);
             PlaceKnob(w, CompReleaseKnob, in);
         });
-        w.Text400[in].SetText(Number((200 - w.Slider400[in].Value()) / 5.0 - 24));
+        SendCompressorBypass(in);
+        SendCompressorThreshold(in);
+        SendCompressorRatio(in);
+        SendCompressorKnee(in);
+        SendCompressorAttack(in);
+        SendCompressorRelease(in);
         w.Slider405[in].SetValue(40 - Held(r.At(CompGainIdx[in]), 40));
-        w.Text405[in].SetText(Number((40 - w.Slider405[in].Value()) / 2.0));
-        PlaceKnob(w, CompGainKnob, in);
+        SendCompressorGain(in);
     }
 }
 
@@ -216,16 +218,15 @@ void SetPolarity(Run& r)
 // Step 14.
 void SetSubHarmonics(Run& r)
 {
-    for (int in = 0; in < 2; ++in) {
+    for (int16_t in = 0; in < 2; ++in) {
         const int sub = SubIdx[in];
         Guarded([&] {
             r.w.Check15[in].SetValue(CheckValue(r.At(sub + SubBypassPos)));
             r.w.Slider7[in].SetValue(100 - Held(r.At(sub + SubMixPos), 100));
             r.w.UpDown4[in].SetValue(Held(r.At(sub + SubRangePos), 1));
         });
-        r.w.Text6[in].SetText(WholeText(100 - r.w.Slider7[in].Value()));
-        r.w.Text7[in].SetText(r.w.UpDown4[in].Value() == 0 ? "24-36" : "36-56");
-        PlaceKnob(r.w, SubMixKnob, in);
+        SendSubHarmonic(in);
+        SendSubHarmonicRange(in);
     }
 }
 
@@ -315,8 +316,7 @@ void SetGenerator(Run& r)
         r.w.Combo6.SetListIndex(r.block[GeneratorIdx + GeneratorTypePos]);
         r.w.Combo9[0].SetListIndex(Held(r.At(GeneratorIdx + GeneratorToneBandPos), 27));
     });
-    r.w.Text12.SetText(WholeText(52 - r.w.Slider8.Value() - 46));
-    PlaceKnob(r.w, GeneratorLevelKnob, 0);
+    ApplyPinkNoise();
 }
 
 // Step 21.

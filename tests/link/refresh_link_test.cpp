@@ -8,21 +8,18 @@
 #include "app/state.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
+#include "support/qt/scripted_services.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RefreshLinkTest : public LinkedPanelTest {
+class RefreshLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LinkedPanelTest::SetUp();
-        AppFolder = linked.Folder();
-        OpeningSlot = 0;
-        panel->Load();  // fills the lists the refresh chooses from
-        panel->Timer1.SetEnabled(false);
-        linked.unit.ClearLog();
+        ASSERT_TRUE(linked.Start());
+        panel = &linked.Window();
     }
 
     void Refresh()
@@ -32,6 +29,9 @@ protected:
         SuspendSend = False;
     }
 
+    ScriptedServices services;
+    LinkedPanel linked;
+    FrmCtrl* panel = nullptr;
     DeviceImage& image = DeviceImages[0];
     ParamBlock& block = image.ParamBlock;
     DeviceRecord& record = DeviceRecords[0];
@@ -149,7 +149,7 @@ TEST_F(RefreshLinkTest, TheFactoryImageComesThroughUnsentAndUnchanged)
 {
     const DeviceImage before = image;
     Refresh();
-    EXPECT_TRUE(LoggedRequests(linked.unit).empty());
+    EXPECT_TRUE(linked.Sent().empty());
     EXPECT_TRUE(SameBytes(ImageBytes(image), ImageBytes(before)));
     ExpectRecordFollowsImage(image);
     EXPECT_EQ(SuspendSend, False);
@@ -162,7 +162,7 @@ TEST_F(RefreshLinkTest, ACraftedImageComesThroughUnsentAndUnchanged)
     Craft(image);
     const DeviceImage before = image;
     Refresh();
-    EXPECT_TRUE(LoggedRequests(linked.unit).empty());
+    EXPECT_TRUE(linked.Sent().empty());
     EXPECT_TRUE(SameBytes(ImageBytes(image), ImageBytes(before)));
     ExpectRecordFollowsImage(image);
     EXPECT_EQ(panel->Combo2[5].ListIndex(), 5);
