@@ -9,7 +9,10 @@
 #include "outputs/qt/limiter.h"
 #include "outputs/qt/meter_mode.h"
 #include "panel/qt/FrmCtrl.h"
+#include "setters/qt/channel_setters.h"
+#include "setters/qt/graphic_eq_setters.h"
 #include "setters/qt/input_dynamics.h"
+#include "setters/qt/peq_setters.h"
 
 namespace {
 
@@ -50,13 +53,17 @@ void CopyInputControls(FrmCtrl& w)
 {
     constexpr int16_t a = 0;
     constexpr int16_t b = 1;
-    CopyGroup([&] { CopyListIndex(w.Combo3, a, b); }, [] {});
+    CopyGroup([&] { CopyListIndex(w.Combo3, a, b); }, [] { SendRouting(b); });
     CopyValue(w.Slider1, a, b);
+    SendChannelLevel(b);
     CopyGroup([&] {
         CopyValue(w.UpDown2, a, b);
         CopyValue(w.UpDown1, a, b);
     }, [] {});
-    CopyGroup([&] { CopyValue(w.Check2, a, b); }, [] { ChannelChangedHook(b); });
+    CopyGroup([&] { CopyValue(w.Check2, a, b); }, [] {
+        SendPhase(b);
+        ChannelChangedHook(b);
+    });
     CopyGroup([&] {
         CopyValue(w.Slider7, a, b);
         CopyValue(w.Check15, a, b);
@@ -97,10 +104,13 @@ void CopyInputControls(FrmCtrl& w)
     });
     CopyValue(w.Slider405, a, b);
     SendCompressorGain(b);
-    CopyGroup([&] { CopyValue(w.Check14, a, b); }, [] {});
+    CopyGroup([&] { CopyValue(w.Check14, a, b); }, [] { SendEqBypass(b); });
     for (int16_t band = 0; band < 28; ++band) {
         const int16_t partner = static_cast<int16_t>(band + 28);
-        CopyGroup([&] { CopyValue(w.Slider3, band, partner); }, [partner] { DrawGraphicEqCurve(partner); });
+        CopyGroup([&] { CopyValue(w.Slider3, band, partner); }, [partner] {
+            SendGraphicEqBand(partner);
+            DrawGraphicEqCurve(partner);
+        });
     }
     ParamBlock& block = DeviceImages[CurrentDevice()].ParamBlock;
     CopyGroup([&] {
@@ -119,6 +129,7 @@ void CopyOutputControls(FrmCtrl& w, int16_t source, int16_t target)
     const int s = source + 2;
     const int16_t t = static_cast<int16_t>(target + 2);
     CopyValue(w.Slider1, s, t);
+    SendChannelLevel(t);
     CopyGroup([&] {
         CopyValue(w.Check9, s, t);
         CopyValue(w.Slider4, s, t);
@@ -141,7 +152,7 @@ void CopyOutputControls(FrmCtrl& w, int16_t source, int16_t target)
             DrawCrossoverCurve(to);
         });
     }
-    CopyGroup([&] { CopyValue(w.Check14, s, t); }, [] {});
+    CopyGroup([&] { CopyValue(w.Check14, s, t); }, [t] { SendEqBypass(t); });
 
     DeviceImage& image = DeviceImages[CurrentDevice()];
     DeviceRecord& record = DeviceRecords[CurrentDevice()];
@@ -158,9 +169,16 @@ void CopyOutputControls(FrmCtrl& w, int16_t source, int16_t target)
             w.Text4[to].SetText(w.Text4[from].Text());
             CopyValue(w.HScroll3, from, to);
             CopyListIndex(w.Combo4, from, to);
-        }, [to] { DrawPeqCurve(to); });
+            PaintPeqBypass(to);
+        }, [to] {
+            SendPeqSection(to);
+            DrawPeqCurve(to);
+        });
     }
-    CopyGroup([&] { CopyValue(w.Check2, s, t); }, [t] { ChannelChangedHook(t); });
+    CopyGroup([&] { CopyValue(w.Check2, s, t); }, [t] {
+        SendPhase(t);
+        ChannelChangedHook(t);
+    });
     CopyGroup([&] {
         CopyValue(w.UpDown2, s, t);
         CopyValue(w.UpDown1, s, t);

@@ -28,7 +28,10 @@
 #include "setters/frequency_code.h"
 #include "setters/master_level_code.h"
 #include "setters/peq_bandwidth_code.h"
+#include "setters/qt/channel_setters.h"
 #include "setters/qt/eq_cursors.h"
+#include "setters/qt/graphic_eq_setters.h"
+#include "setters/qt/peq_setters.h"
 #include "setters/qt/generator.h"
 #include "setters/qt/input_dynamics.h"
 #include "link/commands.h"
@@ -90,6 +93,8 @@ void SetEqBypass(Run& r)
         EqBypassed[ChannelUnitIndex(ch, r.unit)] = MaskBit(bits, ch) ? 1 : 0;
         Guarded([&] { r.w.Check14[ch].SetValue(MaskBit(bits, ch) ? 1 : 0); });
     }
+    for (int16_t ch = 0; ch < 8; ++ch)
+        SendEqBypass(ch);
 }
 
 // Step 5.
@@ -97,8 +102,8 @@ void SetGraphicEq(Run& r)
 {
     for (int16_t b = 0; b < 56; ++b) {
         Guarded([&] { r.w.Slider3[b].SetValue(EqGainSlider(r.At(GeqIdx[b]))); });
-        r.w.Text3[b].SetText(EqGainText(EqGainCode(r.w.Slider3[b].Value()), Comma()));
-        PlaceKnob(r.w, GeqBandKnob, b);
+        SendGraphicEqBand(b);
+        DrawGraphicEqCurve(b);
     }
 }
 
@@ -117,16 +122,13 @@ void SetParametricEq(Run& r)
             r.w.HScroll3[s].SetValue(HeldCode(r.At(at + PeqStepPos), PeqBandwidthMax));
             r.w.Combo4[s].SetListIndex(type);
             PeqTypes[ChannelUnitIndex(s, r.unit)] = static_cast<int16_t>(type);
+            PaintPeqBypass(s);
         });
-        r.w.Text16[s].SetText(EqGainText(EqGainCode(r.w.Slider2[s].Value()), Comma()));
-        r.w.Text5[s].SetText(PeqBandwidthText(r.w.HScroll3[s].Value(), Comma()));
-        r.w.Text50[s].SetText(PeqQText(PeqBandwidthOctaves(r.w.HScroll3[s].Value()), Comma()));
-        WithFlag(ScrollSync, [&] {
-            r.w.HScroll2[s].SetValue(r.FrequencyAt(at + PeqFreqPos));
-            r.w.HScroll4[s].SetValue(r.w.HScroll3[s].Value());
-        });
-        PlaceKnob(r.w, PeqGainKnob, s);
+        SendPeqSection(s);
+        DrawPeqCurve(s);
     }
+    for (int16_t ch = 0; ch < 8; ++ch)
+        RefreshEqCurve(ch);
 }
 
 // Step 8.
@@ -147,8 +149,10 @@ void SetNoiseGates(Run& r)
 // Step 9.
 void SetRouting(Run& r)
 {
-    for (int ch = 0; ch < 8; ++ch)
+    for (int16_t ch = 0; ch < 8; ++ch) {
         Guarded([&] { r.w.Combo3[ch].SetListIndex(Held(r.At(RouteIdx[ch]), ch < 2 ? 1 : 2)); });
+        SendRouting(ch);
+    }
 }
 
 // Step 10: the knobs are placed from the sliders inside the guarded span; the make-up gain's
@@ -190,16 +194,14 @@ void SetCompressors(Run& r)
     }
 }
 
-// Steps 11 and 12.
+// Steps 11 and 12: the level sliders are set open (a slider set by code runs nothing).
 void SetLevels(Run& r)
 {
     r.w.Slider31.SetValue(MasterLevelSlider(r.At(MasterLevelIdx)));
-    r.w.Text31.SetText(MasterLevelText(MasterLevelCode(r.w.Slider31.Value())));
-    PlaceKnob(r.w, MasterLevelKnob, 0);
-    for (int ch = 0; ch < 8; ++ch) {
+    SendMasterLevel();
+    for (int16_t ch = 0; ch < 8; ++ch) {
         r.w.Slider1[ch].SetValue(ChannelLevelSlider(r.At(GainIdx[ch])));
-        r.w.Text1[ch].SetText(ChannelLevelText(ChannelLevelCode(r.w.Slider1[ch].Value()), Comma()));
-        PlaceKnob(r.w, ChannelLevelKnob, ch);
+        SendChannelLevel(ch);
     }
 }
 
@@ -213,6 +215,8 @@ void SetPolarity(Run& r)
             r.w.Check2[ch].SetValue(MaskBit(polarity, ch) ? 1 : 0);
         });
     }
+    for (int16_t ch = 0; ch < 8; ++ch)
+        SendPhase(ch);
 }
 
 // Step 14.
@@ -380,8 +384,10 @@ void SetMutes(Run& r)
     r.block[MuteBitsIdx] = r.muteBits;
     for (int ch = 0; ch < 8; ++ch)
         r.record.MuteFlag[ch] = MaskBit(r.muteBits, ch) ? 1.0 : 0.0;
-    for (int ch = 0; ch < 8; ++ch)
+    for (int16_t ch = 0; ch < 8; ++ch) {
         Guarded([&] { r.w.Check1[ch].SetValue(static_cast<int16_t>(r.record.MuteFlag[ch])); });
+        SendMute(ch);
+    }
 }
 
 // Step 27: the eliminators as the image had them before step 2.
