@@ -14,13 +14,14 @@
 #include "outputs/qt/links.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
+#include "panel/qt/preset_openers.h"
 #include "ui/services.h"
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows, the whole-unit files and the links
-// have a handler yet; the analyser, wizard and preset items, the preset labels and the service
-// panel have none, so a click on them does nothing.
+// Only the items that open or run the unit-management windows, the whole-unit files, the links
+// and the preset windows have a handler yet; the analyser and wizard items have none, so a click
+// on them does nothing.
 
 namespace {
 
@@ -120,4 +121,5 @@ void WireSideMenu(FrmCtrl& window)
         if (UpdatingControls != True)
             ToggleInputLink();
     };
+    WirePresetOpeners(window);
 }

@@ -133,12 +133,12 @@ TEST_F(SideMenuTest, AFailedDisconnectLeavesThePollStoppedAndThePortOpen)
     EXPECT_EQ(Item(9).Caption(), "Conectar");
 }
 
-// The analyser, wizard and preset items are not built yet: a click on them opens nothing, sends
+// The analyser and wizard items are not built yet: a click on them opens nothing, sends
 // nothing and leaves the poll alone.
 TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
 {
     GoOnline();
-    for (const int item : {5, 6, 14}) {
+    for (const int item : {5, 6}) {
         SCOPED_TRACE(item);
         EXPECT_FALSE(Item(item).onClick);
         Item(item).UserClick();
