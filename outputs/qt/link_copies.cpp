@@ -11,6 +11,8 @@
 #include "panel/qt/FrmCtrl.h"
 #include "setters/qt/channel_setters.h"
 #include "setters/qt/graphic_eq_setters.h"
+#include "setters/qt/delay_setters.h"
+#include "setters/qt/feedback_setters.h"
 #include "setters/qt/input_dynamics.h"
 #include "setters/qt/peq_setters.h"
 
@@ -59,7 +61,7 @@ void CopyInputControls(FrmCtrl& w)
     CopyGroup([&] {
         CopyValue(w.UpDown2, a, b);
         CopyValue(w.UpDown1, a, b);
-    }, [] {});
+    }, [] { SendDelay(b); });
     CopyGroup([&] { CopyValue(w.Check2, a, b); }, [] {
         SendPhase(b);
         ChannelChangedHook(b);
@@ -120,7 +122,13 @@ void CopyInputControls(FrmCtrl& w)
         CopyListIndex(w.Combo5, a, b);
         CopyValue(w.Check17, a, b);
         CopyListIndex(w.Combo7, a, b);
-    }, [] {});
+    }, [] {
+        SendFixedNotchCount(b);
+        SendAfsType(b);
+        SendLiveLiftOn(b);
+        SendLiftAfterTime(b);
+        SendFeedbackOn(b);
+    });
     CopyGroup([&] { CopyListIndex(w.Combo1, a, b); }, [] { SendMeterMode(b); });
 }
 
@@ -182,7 +190,7 @@ void CopyOutputControls(FrmCtrl& w, int16_t source, int16_t target)
     CopyGroup([&] {
         CopyValue(w.UpDown2, s, t);
         CopyValue(w.UpDown1, s, t);
-    }, [] {});
+    }, [t] { SendDelay(t); });
     CopyGroup([&] { CopyListIndex(w.Combo1, s, t); }, [t] { SendMeterMode(t); });
 }
 

@@ -3,9 +3,6 @@
 // which fill in the texts, knobs, records, image bytes and curves with sending suspended. Every
 // image byte is held to the range of the control it feeds before the control takes it, so a
 // damaged image or file cannot reach past a list or a table.
-//
-// Where a block's setters are not built yet, the block shows its values in the knobs and entry
-// boxes itself.
 #include "outputs/qt/refresh.h"
 
 #include "app/factory.h"
@@ -23,13 +20,19 @@
 #include "outputs/qt/view_modes.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/knob_families.h"
+#include "outputs/limiter_codes.h"
 #include "setters/channel_level_code.h"
+#include "setters/compressor_codes.h"
 #include "setters/eq_gain_code.h"
 #include "setters/frequency_code.h"
 #include "setters/master_level_code.h"
+#include "setters/noise_gate_codes.h"
 #include "setters/peq_bandwidth_code.h"
+#include "setters/sub_harmonic_codes.h"
 #include "setters/qt/channel_setters.h"
+#include "setters/qt/delay_setters.h"
 #include "setters/qt/eq_cursors.h"
+#include "setters/qt/feedback_setters.h"
 #include "setters/qt/graphic_eq_setters.h"
 #include "setters/qt/peq_setters.h"
 #include "setters/qt/generator.h"
@@ -53,7 +56,6 @@ int Held(int value, int high) { return std::clamp(value, 0, high); }
 int16_t CheckValue(uint8_t byte) { return byte != 0 ? 1 : 0; }
 
 bool Comma() { return DecimalComma == 1; }
-std::string Number(double value) { return DoubleText(value, Comma()); }
 
 void PlaceKnob(FrmCtrl& w, const KnobFamily& family, int index)
 {
@@ -83,6 +85,8 @@ void SwitchFeedbackOff(Run& r)
         r.w.Check11[0].SetValue(0);
         r.w.Check11[1].SetValue(0);
     });
+    SendFeedbackOn(0);
+    SendFeedbackOn(1);
 }
 
 // Step 4.
@@ -138,9 +142,9 @@ void SetNoiseGates(Run& r)
         const int gate = GateIdx[in];
         Guarded([&] {
             r.w.Check16[in].SetValue(CheckValue(r.At(gate + GateOnPos)));
-            r.w.Slider9[in].SetValue(6 - Held(r.At(gate + GateThresholdPos), 6));
-            r.w.Slider10[in].SetValue(21 - Held(r.At(gate + GateAttackPos), 21));
-            r.w.Slider11[in].SetValue(19 - Held(r.At(gate + GateReleasePos), 19));
+            r.w.Slider9[in].SetValue(NoiseGateThresholdSlider(r.At(gate + GateThresholdPos)));
+            r.w.Slider10[in].SetValue(NoiseGateAttackSlider(r.At(gate + GateAttackPos)));
+            r.w.Slider11[in].SetValue(NoiseGateReleaseSlider(r.At(gate + GateReleasePos)));
         });
         SendNoiseGate(in);
     }
@@ -164,18 +168,18 @@ void SetCompressors(Run& r)
         FrmCtrl& w = r.w;
         Guarded([&] {
             w.Check9[in].SetValue(CheckValue(r.At(comp + CompBypassPos)));
-            w.Slider400[in].SetValue(200 - Held(r.At(comp + CompThresholdPos), 200));
-            w.Slider401[in].SetValue(13 - Held(r.At(comp + CompRatioPos), 13));
-            w.Text401[in].SetText(RatioText[13 - w.Slider401[in].Value()]);
+            w.Slider400[in].SetValue(CompThresholdSlider(r.At(comp + CompThresholdPos)));
+            w.Slider401[in].SetValue(CompRatioSlider(r.At(comp + CompRatioPos)));
+            w.Text401[in].SetText(CompRatioText(CompRatioCode(w.Slider401[in].Value())));
             w.Text401[in].Refresh();
-            w.Slider402[in].SetValue(100 - Held(r.At(comp + CompKneePos), 100));
-            w.Text402[in].SetText(WholeText(100 - w.Slider402[in].Value()));
+            w.Slider402[in].SetValue(CompKneeSlider(r.At(comp + CompKneePos)));
+            w.Text402[in].SetText(CompKneeText(CompKneeCode(w.Slider402[in].Value())));
             w.Text402[in].Refresh();
-            w.Slider403[in].SetValue(39 - Held(r.At(comp + CompAttackPos), 39));
-            w.Text403[in].SetText(Number(CompAttackList[39 - w.Slider403[in].Value()]));
+            w.Slider403[in].SetValue(CompAttackSlider(r.At(comp + CompAttackPos)));
+            w.Text403[in].SetText(CompAttackText(CompAttackCode(w.Slider403[in].Value()), Comma()));
             w.Text403[in].Refresh();
-            w.Slider404[in].SetValue(74 - Held(r.At(comp + CompReleasePos), 74));
-            w.Text404[in].SetText(Number(CompReleaseList[74 - w.Slider404[in].Value()]));
+            w.Slider404[in].SetValue(CompReleaseSlider(r.At(comp + CompReleasePos)));
+            w.Text404[in].SetText(CompReleaseText(CompReleaseCode(w.Slider404[in].Value()), Comma()));
             w.Text404[in].Refresh();
             PlaceKnob(w, CompThresholdKnob, in);
             PlaceKnob(w, CompRatioKnob, in);
@@ -189,7 +193,7 @@ void SetCompressors(Run& r)
         SendCompressorKnee(in);
         SendCompressorAttack(in);
         SendCompressorRelease(in);
-        w.Slider405[in].SetValue(40 - Held(r.At(CompGainIdx[in]), 40));
+        w.Slider405[in].SetValue(CompGainSlider(r.At(CompGainIdx[in])));
         SendCompressorGain(in);
     }
 }
@@ -226,7 +230,7 @@ void SetSubHarmonics(Run& r)
         const int sub = SubIdx[in];
         Guarded([&] {
             r.w.Check15[in].SetValue(CheckValue(r.At(sub + SubBypassPos)));
-            r.w.Slider7[in].SetValue(100 - Held(r.At(sub + SubMixPos), 100));
+            r.w.Slider7[in].SetValue(SubMixSlider(r.At(sub + SubMixPos)));
             r.w.UpDown4[in].SetValue(Held(r.At(sub + SubRangePos), 1));
         });
         SendSubHarmonic(in);
@@ -263,21 +267,19 @@ void SetTemperature(Run& r)
         r.record.Temperature = static_cast<int16_t>(Held(r.image.SysBlock[SysTemperature], 70));
         r.w.HScrollTemp.SetValue(r.record.Temperature);
     });
-    const int celsius = r.record.Temperature - 20;
-    r.w.LabelTemp.SetCaption(r.record.TempUnit == 0
-                                 ? WholeText(celsius) + " \xB0" "C"
-                                 : std::string(TempFahrenheitText[r.record.Temperature]) + " \xB0" "F");
+    SendTemperature();
 }
 
-// Step 17.
+// Step 17: the delay unit's option is set open, so its own handler runs.
 void SetDelays(Run& r)
 {
-    for (int ch = 0; ch < 8; ++ch) {
+    for (int16_t ch = 0; ch < 8; ++ch) {
         const int at = DelayIdx[ch];
         Guarded([&] {
             r.w.UpDown2[ch].SetValue(std::min<int>(GetWordBE(r.block, at), r.w.UpDown2[ch].Max()));
             r.w.UpDown1[ch].SetValue(Held(r.At(at + 2), 48));
         });
+        SendDelay(ch);
     }
     r.w.Option1[static_cast<int>(r.record.DelayUnit)].SetValue(true);
 }
@@ -301,9 +303,9 @@ void SetLimiters(Run& r)
         FrmCtrl& w = r.w;
         Guarded([&] {
             w.Check9[ch].SetValue(CheckValue(r.At(at + LimiterBypassPos)));
-            w.Slider4[ch].SetValue(200 - Held(r.At(at + LimiterThresholdPos), 200));
-            w.Slider5[ch].SetValue(225 - Held(r.At(at + LimiterReleasePos), 225));
-            w.Slider6[ch].SetValue(99 - Held(r.At(at + LimiterAttackPos), 99));
+            w.Slider4[ch].SetValue(LimiterThresholdSlider(r.At(at + LimiterThresholdPos)));
+            w.Slider5[ch].SetValue(LimiterReleaseSlider(r.At(at + LimiterReleasePos)));
+            w.Slider6[ch].SetValue(LimiterAttackSlider(r.At(at + LimiterAttackPos)));
         });
         SendLimiterBypass(ch);
         SendLimiterThreshold(ch);
@@ -395,7 +397,7 @@ void SetFeedbackEliminators(Run& r)
 {
     for (int in = 0; in < 2; ++in)
         r.block[AfsIdx[in] + AfsOnPos] = r.feedbackOn[in];
-    for (int in = 0; in < 2; ++in) {
+    for (int16_t in = 0; in < 2; ++in) {
         const int at = AfsIdx[in];
         Guarded([&] {
             r.w.Check11[in].SetValue(CheckValue(r.At(at + AfsOnPos)));
@@ -404,6 +406,11 @@ void SetFeedbackEliminators(Run& r)
             r.w.Check17[in].SetValue(CheckValue(r.At(at + AfsLiveLiftPos)));
             r.w.Combo7[in].SetListIndex(Held(r.At(at + AfsLiftAfterPos), 14));
         });
+        SendFixedNotchCount(in);
+        SendAfsType(in);
+        SendLiveLiftOn(in);
+        SendLiftAfterTime(in);
+        SendFeedbackOn(in);
     }
 }
 

@@ -284,6 +284,23 @@ TEST_F(WindowRefreshTest, TheGeneratorIsAlwaysPinkNoiseAndTheUnitsSelectTheirOpt
     }
 }
 
+// The image's delay unit wins over the one the window showed before, and stays in the image.
+TEST_F(WindowRefreshTest, TheImagesDelayUnitIsTheOneShownAndKept)
+{
+    for (const uint8_t unit : {0, 1}) {
+        SCOPED_TRACE(int(unit));
+        DeviceRecords[0].DelayUnit = 1 - unit;
+        DeviceImages[0].SysBlock[SysDelayUnit] = unit;
+
+        Refresh();
+
+        EXPECT_EQ(DeviceImages[0].SysBlock[SysDelayUnit], unit);
+        EXPECT_EQ(DeviceRecords[0].DelayUnit, unit);
+        EXPECT_TRUE(w.Option1[unit].Value());
+        EXPECT_EQ(w.Frame3[2].Caption(), unit ? "Delay [m]" : "Delay [ms]");
+    }
+}
+
 // Levels set by the refresh reach no mirror: In A and In B keep their own levels even while the
 // inputs and a pair were linked before the refresh.
 TEST_F(WindowRefreshTest, LinkedChannelsKeepTheirOwnLevels)
