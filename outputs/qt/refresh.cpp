@@ -9,7 +9,6 @@
 #include "app/flag_bracket.h"
 #include "app/numtext.h"
 #include "app/state.h"
-#include "app/tables.h"
 #include "graph/qt/plotting.h"
 #include "link/qt/channel_names.h"
 #include "outputs/qt/channel_tab.h"
@@ -291,7 +290,7 @@ void SetLimiterUnit(Run& r)
         r.record.LimiterUnit = static_cast<int16_t>(Held(r.image.SysBlock[SysLimiterUnit], 1));
         r.w.OptionLim[r.record.LimiterUnit].SetValue(true);
         for (int ch = 2; ch < 8; ++ch)
-            r.w.LabelThr[ch].SetCaption(r.record.LimiterUnit != 0 ? "Threshold [ V ]" : "Threshold [dBu]");
+            r.w.LabelThr[ch].SetCaption(LimiterThresholdCaption(r.record.LimiterUnit != 0));
     });
 }
 
