@@ -1,5 +1,6 @@
 // The whole program's state back to its start, for tests: the shared tables, and each module's
 // own tables through its reset or its start value.
+#include "analyser/rta_state.h"
 #include "analyser/target_curve.h"
 #include "analyser/tone_level.h"
 #include "app/image.h"
@@ -32,4 +33,5 @@ void ResetSharedState()
     DeviceNames.fill(std::string());
     ToneLevel.fill(0);
     TargetCurve.fill(0.0);
+    ResetAnalyserState();
 }

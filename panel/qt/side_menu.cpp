@@ -1,5 +1,6 @@
 #include "panel/qt/side_menu.h"
 
+#include "analyser/qt/FrmRTAWizard.h"
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/qt/FrmConnect.h"
@@ -17,8 +18,8 @@
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows and the whole-unit files have a
-// handler yet; the link, analyser, wizard and preset items, the preset labels and the service panel have none,
+// Only the items that open or run the unit-management windows, the analyser and the whole-unit
+// files have a handler yet; the link, wizard and preset items, the preset labels and the service panel have none,
 // so a click on them does nothing.
 
 namespace {
@@ -29,6 +30,7 @@ constexpr int ItemSaveFile = 0;
 constexpr int ItemOpenFile = 1;
 constexpr int ItemStore = 2;
 constexpr int ItemRead = 3;
+constexpr int ItemAnalyser = 5;
 constexpr int ItemLock = 7;
 constexpr int ItemUserKey = 8;
 constexpr int ItemConnect = 9;
@@ -95,6 +97,12 @@ void WireSideMenu(FrmCtrl& window)
     Wire(window, ItemOpenFile, [w] { RunItem(*w, OpenDevicePresetFile); });
     Wire(window, ItemStore, [w] { RunItem(*w, [w] { ShowWindow<FrmStore>(*w); }); });
     Wire(window, ItemRead, [w] { RunItem(*w, [w] { ShowWindow<FrmRead>(*w); }); });
+    Wire(window, ItemAnalyser, [w] {
+        RunItem(*w, [w] {
+            SetMousePointer(w, vbArrowHourglass);
+            ShowWindow<FrmRTAWizard>(*w);
+        });
+    });
     Wire(window, ItemLock, [w] { RunItem(*w, TogglePanelLock); });
     Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
     Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });

@@ -1,0 +1,3 @@
+#include "analyser/qt/wizard_result.h"
+
+void ApplyWizardResult(FrmRTAWizard&) {}
