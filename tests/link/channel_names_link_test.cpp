@@ -14,7 +14,7 @@
 #include "link/unit_state.h"
 #include "panel/qt/FrmCtrl.h"
 #include "sim/sim_unit.h"
-#include "support/qt/linked_panel.h"
+#include "support/qt/linked_slot.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/panel_slot.h"
 #include "support/qt/scripted_services.h"
@@ -43,11 +43,11 @@ std::string UnitName(const SimUnit& unit, int ch)
     return name;
 }
 
-class ChannelNamesLinkTest : public LinkedPanelTest {
+class ChannelNamesLinkTest : public LinkedSlotTest {
 protected:
     void SetUp() override
     {
-        LinkedPanelTest::SetUp();
+        LinkedSlotTest::SetUp();
         // As the window refresh leaves them: the inputs' texts, the outputs' names from the
         // image, every caption shown and nothing sent.
         NameOf(0) = "InputA";

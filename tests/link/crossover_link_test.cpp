@@ -10,7 +10,7 @@
 #include "outputs/qt/crossover.h"
 #include "panel/qt/FrmCtrl.h"
 #include "support/qt/link_frames.h"
-#include "support/qt/linked_panel.h"
+#include "support/qt/linked_slot.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/panel_slot.h"
 #include "support/qt/scripted_services.h"
@@ -20,11 +20,11 @@
 
 namespace {
 
-class CrossoverLinkTest : public LinkedPanelTest {
+class CrossoverLinkTest : public LinkedSlotTest {
 protected:
     void SetUp() override
     {
-        LinkedPanelTest::SetUp();
+        LinkedSlotTest::SetUp();
         for (int16_t k = 0; k < 12; ++k)
             panel->HScroll1[k].onChange = [this, k] { barChanges.push_back({k, ScrollSync}); };
         linked.unit.ClearLog();

@@ -11,7 +11,7 @@
 #include "outputs/qt/limiter.h"
 #include "panel/qt/FrmCtrl.h"
 #include "support/qt/link_frames.h"
-#include "support/qt/linked_panel.h"
+#include "support/qt/linked_slot.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/panel_slot.h"
 #include "support/qt/scripted_services.h"
@@ -26,7 +26,7 @@ constexpr double KnobTop = 510;
 constexpr double KnobBottom = 2310;
 constexpr double Unmoved = 4321;  // a knob height no step gives
 
-class LimiterLinkTest : public LinkedPanelTest {
+class LimiterLinkTest : public LinkedSlotTest {
 protected:
 
     // The output's limiter as image and unit hold it, in image order.

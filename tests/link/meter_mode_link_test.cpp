@@ -9,7 +9,7 @@
 #include "outputs/qt/meter_mode.h"
 #include "panel/qt/FrmCtrl.h"
 #include "support/qt/link_frames.h"
-#include "support/qt/linked_panel.h"
+#include "support/qt/linked_slot.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/panel_slot.h"
 #include "support/qt/scripted_services.h"
@@ -29,7 +29,7 @@ const Scale OutputLevel = {"  Limit", " Clip", "+15 dBu", "+ 9 dBu", "+ 3 dBu", 
 const Scale OutputReduction = {"  Limit", "  0 dB", "- 3 dB", "- 6 dB", "- 9 dB", "-12 dB", "-15 dB"};
 const Scale Marked = {"old", "old", "old", "old", "old", "old", "old"};
 
-class MeterModeLinkTest : public LinkedPanelTest {
+class MeterModeLinkTest : public LinkedSlotTest {
 protected:
 
     Scale Labels(int base) const
