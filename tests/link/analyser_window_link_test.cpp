@@ -14,6 +14,7 @@
 #include "app/numtext.h"
 #include "app/state.h"
 #include "link/commands.h"
+#include "setters/qt/graphic_eq_setters.h"
 #include "sim/sim_room.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
@@ -76,13 +77,13 @@ protected:
     FrmRTAWizard& OpenAndEnter()
     {
         Open();
-        linked.unit.ClearLog();
+        linked.ClearLog();
         EXPECT_TRUE(wizard->Label5[0].UserClick());
-        linked.unit.ClearLog();
+        linked.ClearLog();
         return *wizard;
     }
-    std::vector<DeviceFrame> Sent() const { return LoggedRequests(linked.unit); }
-    std::vector<DeviceFrame> SentOf(uint8_t command) const
+    std::vector<DeviceFrame> Sent() { return linked.Sent(); }
+    std::vector<DeviceFrame> SentOf(uint8_t command)
     {
         std::vector<DeviceFrame> frames;
         for (const DeviceFrame& f : Sent())
@@ -156,7 +157,7 @@ TEST_F(AnalyserWindowTest, OpeningStartsInIntelligentModeWithSlowWhateverTheFile
 TEST_F(AnalyserWindowTest, PickingFastSendsOneSetupAndSavesIt)
 {
     FrmRTAWizard& w = Open();
-    linked.unit.ClearLog();
+    linked.ClearLog();
 
     ASSERT_TRUE(w.Combo12.UserSelect(1));
     EXPECT_EQ(Sent(), std::vector<DeviceFrame>{Request(CmdSetAnalyserSetup, FastSetup)});
@@ -164,7 +165,7 @@ TEST_F(AnalyserWindowTest, PickingFastSendsOneSetupAndSavesIt)
     EXPECT_EQ(w.Combo10[0].Text(), "1");
     EXPECT_EQ(w.Combo11[2].Text(), "1024");
 
-    linked.unit.ClearLog();
+    linked.ClearLog();
     ASSERT_TRUE(w.Combo12.UserSelect(0));
     EXPECT_EQ(Sent(), std::vector<DeviceFrame>{Request(CmdSetAnalyserSetup, SlowSetup)});
     EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 0, 1, 0, 0, 5, 4, 2}));
@@ -221,7 +222,7 @@ TEST_F(AnalyserWindowTest, BandRulesKeepTheRangeThreeBandsWideWithinTheBands)
 TEST_F(AnalyserWindowTest, HiddenSelectorsSendTheSixCodesAndSaveOnlyOnSuccess)
 {
     FrmRTAWizard& w = Open();
-    linked.unit.ClearLog();
+    linked.ClearLog();
     ASSERT_TRUE(w.Combo10[1].UserSelect(3));  // 8 measures
     ASSERT_TRUE(w.Combo11[2].UserSelect(1));  // 2048 samples
     EXPECT_EQ(Sent(), (std::vector<DeviceFrame>{Request(CmdSetAnalyserSetup, {0, 0, 1, 5, 7, 4, 0, 2}),
@@ -242,7 +243,7 @@ TEST_F(AnalyserWindowTest, EnteringAnalyserModeSendsItsSequenceAndStartsThePoll)
     DeviceImages[0].ParamBlock[GeneratorIdx] = 1;  // pink noise
     DeviceImages[0].ParamBlock[GeneratorIdx + 1] = 40;
     FrmRTAWizard& w = Open();
-    linked.unit.ClearLog();
+    linked.ClearLog();
 
     ASSERT_TRUE(w.Label5[0].UserClick());
 
@@ -271,20 +272,20 @@ TEST_F(AnalyserWindowTest, LiveBarsFollowTheRoom)
 {
     std::array<double, SimRoomBands> room{};
     for (int b = 0; b < SimRoomBands; ++b) room[b] = -6 - 0.5 * b;
-    linked.unit.SetRoomCurve(room);
+    linked.Unit().SetRoomCurve(room);
     FrmRTAWizard& w = OpenAndEnter();
     ASSERT_TRUE(w.Combo6.UserSelect(1));                // pink noise
     TypeInto(w.Text12, "6");                            // at +6 dBu
     ASSERT_TRUE(w.Label18[0].UserClick());              // the inputs heard again
     ASSERT_EQ(AnalyserInputsMuted, False);
-    linked.unit.ClearLog();
+    linked.ClearLog();
 
     ASSERT_TRUE(w.TimerReadRTA.Tick());
 
-    const std::vector<uint8_t> commands = linked.unit.LoggedCommands();
+    const std::vector<uint8_t> commands = linked.Unit().LoggedCommands();
     EXPECT_EQ(commands, (std::vector<uint8_t>{CmdReadMicLevel, CmdStartMeasurement, CmdPollMeasurement, 0x40,
                                                0x40, 0x40, 0x40, 0x40, 0x40, 0x40}));
-    const SimRoomSound sound = SimHearRoom(linked.unit.State());
+    const SimRoomSound sound = SimHearRoom(linked.Unit().State());
     ASSERT_FALSE(sound.Silent);
     for (int b = 0; b < 28; ++b) {
         SCOPED_TRACE(b);
@@ -321,7 +322,7 @@ TEST_F(AnalyserWindowTest, LiveBarsOfSilentMutedAndFullBands)
         SCOPED_TRACE(c.what);
         std::array<double, SimRoomBands> room{};
         room.fill(c.roomDb);
-        linked.unit.SetRoomCurve(room);
+        linked.Unit().SetRoomCurve(room);
         FrmRTAWizard& w = OpenAndEnter();
         ASSERT_TRUE(w.Combo6.UserSelect(c.tone ? 0 : 1));
         if (!c.inputsMuted) ASSERT_TRUE(w.Label18[0].UserClick());
@@ -347,7 +348,7 @@ TEST_F(AnalyserWindowTest, MicrophoneBoxFollowsTheRawLevel)
 
 TEST_F(AnalyserWindowTest, LongMeasurementStopsTheProgressAtTwentyAndGoesOnPolling)
 {
-    linked.unit.SetMeasurementBusyPolls(25);
+    linked.Unit().SetMeasurementBusyPolls(25);
     FrmRTAWizard& w = OpenAndEnter();
     for (int tick = 0; tick < 23; ++tick) ASSERT_TRUE(w.TimerReadRTA.Tick());
     EXPECT_EQ(w.ProgressBar3.Value(), 20);
@@ -372,8 +373,8 @@ TEST_F(AnalyserWindowTest, PausedOrOfflineTicksDrawNothingNew)
     const std::string mic = w.Text1.Text();
     std::array<double, SimRoomBands> louder{};
     louder.fill(5);
-    linked.unit.SetRoomCurve(louder);
-    linked.unit.ClearLog();
+    linked.Unit().SetRoomCurve(louder);
+    linked.ClearLog();
 
     AnalyserPollPaused = True;
     ASSERT_TRUE(w.TimerReadRTA.Tick());
@@ -418,7 +419,7 @@ TEST_F(AnalyserWindowTest, TypedBandGainsAreSnappedAndSentToInAThenInB)
     FrmRTAWizard& w = OpenAndEnter();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        linked.unit.ClearLog();
+        linked.ClearLog();
         TypeInto(w.Text3[5], c.typed);
         EXPECT_EQ(w.Text3[5].Text(), c.shown);
         EXPECT_EQ(w.Slider3[5].Value(), c.slider);
@@ -433,7 +434,7 @@ TEST_F(AnalyserWindowTest, TypedBandGainsAreSnappedAndSentToInAThenInB)
 TEST_F(AnalyserWindowTest, KnobDragsAndDoubleClicks)
 {
     FrmRTAWizard& w = OpenAndEnter();
-    Image& knob = w.Image3[9];
+    ::Image& knob = w.Image3[9];
     ASSERT_TRUE(knob.UserMouseDown(1, 0, 5, 100));
     ASSERT_TRUE(knob.UserMouseMove(1, 0, 5, -5000));
     EXPECT_EQ(w.Slider3[9].Value(), 0);
@@ -487,7 +488,7 @@ TEST_F(AnalyserWindowTest, EqFlatAsksAndSendsEveryBandToBothInputs)
 {
     FrmRTAWizard& w = OpenAndEnter();
     TypeInto(w.Text3[0], "6");
-    linked.unit.ClearLog();
+    linked.ClearLog();
     services.answers.push_back(vbNo);
     ASSERT_TRUE(w.Label399.UserClick());
     EXPECT_TRUE(Sent().empty());
@@ -629,7 +630,7 @@ TEST_F(AnalyserWindowTest, GeneratorTypeChangeRunsInsideTheFeedMutes)
     EXPECT_DOUBLE_EQ(w.Image30.Top(), 140 + 22 * 830.0 / 52);
 
     // A pink-noise level change sends the generator alone.
-    linked.unit.ClearLog();
+    linked.ClearLog();
     ASSERT_TRUE(w.Slider8.UserChange(10));
     EXPECT_EQ(Sent(), std::vector<DeviceFrame>{Request(CmdSetGenerator, {0, 0, 0, 0, 0, 0, 42, 1})});
     EXPECT_EQ(w.Text12.Text(), "-4");
@@ -647,11 +648,11 @@ TEST_F(AnalyserWindowTest, ToneLevelsAndTheLevelKnob)
     };
     const Case cases[] = {{"20", "12", 52}, {"-50", "-40", 0}, {"-7", "-7", 33}};
     FrmRTAWizard& w = OpenAndEnter();
-    ASSERT_EQ(w.Combo6.ListIndex(), 0);
+    ASSERT_TRUE(w.Combo6.UserSelect(0));
     EXPECT_TRUE(w.Frame27.Visible());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        linked.unit.ClearLog();
+        linked.ClearLog();
         TypeInto(w.Text12, c.typed);
         EXPECT_EQ(w.Text12.Text(), c.shown);
         const auto sent = Sent();
@@ -670,7 +671,7 @@ TEST_F(AnalyserWindowTest, ToneLevelsAndTheLevelKnob)
 TEST_F(AnalyserWindowTest, ToneDspWritesCarryTheSlotAndSinglePrecisionValues)
 {
     FrmRTAWizard& w = Open();
-    linked.unit.ClearLog();
+    linked.ClearLog();
     SendToneAmplitude(-40, 0);
     w.Combo2.SetListIndex(7);  // "-/+ 8%", on the tone page
     SendToneOscillator(w, 27, 0);
@@ -689,7 +690,7 @@ TEST_F(AnalyserWindowTest, ToneDspWritesCarryTheSlotAndSinglePrecisionValues)
 TEST_F(AnalyserWindowTest, MuteClickedTwiceMutesAndReleasesBothInputs)
 {
     FrmRTAWizard& w = Open();
-    linked.unit.ClearLog();
+    linked.ClearLog();
     ASSERT_TRUE(w.Label18[0].UserClick());
     EXPECT_EQ(w.Label19[0].Caption(), "Muted");
     EXPECT_EQ(w.Label19[0].ForeColor(), RGB(255, 0, 0));
@@ -782,7 +783,7 @@ TEST_F(AnalyserWindowTest, TheToneOpenerLiesBeyondTheWindowAndOpensTheTonePage)
 TEST_F(AnalyserWindowTest, LeavingWithoutEnteringSendsNothing)
 {
     FrmRTAWizard& w = Open();
-    linked.unit.ClearLog();
+    linked.ClearLog();
     bool closed = false;
     ScriptNextWindow<FrmExitRTA>(services, [](FrmExitRTA& d) { d.Label5[0].UserClick(); });
     QObject::connect(&w, &QDialog::finished, [&closed] { closed = true; });
@@ -813,6 +814,114 @@ TEST_F(AnalyserWindowTest, CancelStaysAndARunRefusesTheClose)
     EXPECT_FALSE(closed);
     EXPECT_EQ(services.modalWindows.size(), 1u) << "no dialog during a run";
     AutoEqRunActive = False;
+}
+
+}  // namespace
+
+namespace {
+
+class LeavingTest : public AnalyserWindowTest {
+protected:
+    void SetUp() override
+    {
+        AnalyserWindowTest::SetUp();
+        // Before the analyser: In A's band 3 at +3 dB, In B's at -2 dB.
+        panel->Slider3[3].SetValue(18);
+        SendGraphicEqBand(3);
+        panel->Slider3[31].SetValue(28);
+        SendGraphicEqBand(31);
+        linked.ClearLog();
+    }
+    // Opens, enters, sets band 3 to +6 dB and pink noise at -10 dBu, then leaves by "Finalizar"
+    // with the option `restore` chosen. Returns the requests of the leaving.
+    std::vector<DeviceFrame> WorkAndLeave(bool restore)
+    {
+        FrmRTAWizard& w = OpenAndEnter();
+        TypeInto(w.Text3[3], "6");
+        EXPECT_TRUE(w.Combo6.UserSelect(1));
+        TypeInto(w.Text12, "-10");
+        linked.ClearLog();
+        ScriptNextWindow<FrmExitRTA>(services, [restore](FrmExitRTA& d) {
+            if (restore) d.Option1[1].UserClick();
+            d.Label5[0].UserClick();
+        });
+        EXPECT_TRUE(w.Label5[7].UserClick());
+        return Sent();
+    }
+    std::vector<DeviceFrame> UnitMutes()
+    {
+        std::vector<DeviceFrame> mutes;
+        for (uint8_t ch = 0; ch < 8; ++ch)
+            mutes.push_back(Request(CmdSetMute, {ch, 0, 0, 0, 0, 0, 0, uint8_t(ch >= 2 ? 1 : 0)}));
+        return mutes;
+    }
+};
+
+TEST_F(LeavingTest, KeepingHandsTheAnalysersBandsToBothInputsOfTheControlWindow)
+{
+    const auto sent = WorkAndLeave(false);
+    std::vector<DeviceFrame> expected = {Request(CmdSetAnalyserMode, {0, 0, 0, 0, 0, 0, 0, 1})};
+    for (const DeviceFrame& mute : UnitMutes()) expected.push_back(mute);
+    EXPECT_EQ(sent, expected) << "the off request and the unit's own mutes only";
+
+    for (int b : {3, 31}) {
+        EXPECT_EQ(panel->Slider3[b].Value(), 12) << b;
+        EXPECT_EQ(Image().ParamBlock[GeqIdx[b]], 36) << b;
+    }
+    EXPECT_EQ(panel->Slider3[4].Value(), 24);
+    EXPECT_EQ(panel->Check1[0].Value(), 0);
+    EXPECT_EQ(panel->Check1[2].Value(), 1);
+    EXPECT_EQ(panel->Label19[0].Caption(), "Mute");
+    EXPECT_EQ(Image().ParamBlock[MuteBitsIdx], 252);
+    EXPECT_EQ(Image().ParamBlock[GeneratorIdx], 1);
+    EXPECT_EQ(Image().ParamBlock[GeneratorIdx + 1], 36) << "the analyser's noise level";
+    EXPECT_EQ(panel->Text12.Text(), "-10");
+    EXPECT_EQ(panel->Combo6.ListIndex(), 1);
+    EXPECT_EQ(SuspendSend, False);
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+}
+
+TEST_F(LeavingTest, RestoringSendsTheBandsFromBeforeTheAnalyser)
+{
+    const auto sent = WorkAndLeave(true);
+    std::vector<DeviceFrame> expected = {Request(CmdSetAnalyserMode, {0, 0, 0, 0, 0, 0, 0, 1})};
+    for (uint8_t b = 0; b < 28; ++b) {
+        const uint8_t a = b == 3 ? 30 : 24;
+        const uint8_t bb = b == 3 ? 20 : 24;
+        expected.push_back(Request(CmdSetGeqBand, {0, b, 0, 0, 0, 0, 0, a}));
+        expected.push_back(Request(CmdSetGeqBand, {1, b, 0, 0, 0, 0, 0, bb}));
+    }
+    for (const DeviceFrame& mute : UnitMutes()) expected.push_back(mute);
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(panel->Slider3[3].Value(), 18);
+    EXPECT_EQ(panel->Slider3[31].Value(), 28);
+    EXPECT_EQ(Image().ParamBlock[GeqIdx[3]], 30);
+    EXPECT_EQ(Image().ParamBlock[GeqIdx[31]], 20);
+}
+
+TEST_F(LeavingTest, LinkedInputsShowTheLinkedTab)
+{
+    Image().ParamBlock[InputLinkIdx] = 1;
+    CurrentTab = 1;
+    WorkAndLeave(false);
+    EXPECT_EQ(InputLinked[0], 1);
+    EXPECT_EQ(CurrentTab, 0);
+    EXPECT_EQ(panel->Label20[4].Caption(), "Input Linked");
+    EXPECT_FALSE(panel->Label8[1].Visible());
+    EXPECT_FALSE(panel->Image26[1].Enabled());
+    EXPECT_EQ(panel->Label8[0].Caption(), "InputA&&B");
+}
+
+TEST_F(LeavingTest, AFailedOffRequestLeavesTheControlWindowAsItWas)
+{
+    FrmRTAWizard& w = OpenAndEnter();
+    TypeInto(w.Text3[3], "6");
+    linked.GoSilent();
+    ScriptNextWindow<FrmExitRTA>(services, [](FrmExitRTA& d) { d.Label5[0].UserClick(); });
+    ASSERT_TRUE(w.Label5[7].UserClick());
+    EXPECT_EQ(Offline, True);
+    EXPECT_EQ(panel->Slider3[3].Value(), 18);
+    EXPECT_EQ(w.result(), QDialog::Accepted) << "the window closes all the same";
 }
 
 }  // namespace
