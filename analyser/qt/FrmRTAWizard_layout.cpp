@@ -48,7 +48,6 @@ void StylePage(Frame& page)
 {
     page.SetCaption("");
     page.SetBackColor(PanelPageColour);
-    page.Widget()->setStyleSheet("QGroupBox { border: none; margin: 0; padding: 0; }");
 }
 
 void AddItems(ComboBox& list, std::initializer_list<const char*> items)
@@ -98,11 +97,9 @@ void BuildBarColumn(FrmRTAWizard& w, QWidget* graph, int index, int column)
     Frame& background = w.Frame18.Add(index, graph);
     background.Move(left, 0, BarColumnWidth, BarGraphHeight);
     background.SetBackColor(RGB(63, 72, 77));
-    background.Widget()->setStyleSheet("QGroupBox { border: none; margin: 0; padding: 0; }");
     Frame& bar = w.Frame12.Add(index, graph);
     bar.Move(left, ClearedBarTop(true), BarColumnWidth, BarHeight);
     bar.SetBackColor(BarGreen);
-    bar.Widget()->setStyleSheet("QGroupBox { border: none; margin: 0; padding: 0; }");
     PictureBox& marker = w.Picture2.Add(index, graph);
     marker.Move(left, BarTop(0, true), BarColumnWidth, MarkerHeight);
     marker.SetBackColor(MarkerWhite);
@@ -218,7 +215,6 @@ void FrmRTAWizard::BuildLiveGraph(QWidget* page)
     Frame& graph = Frame1.Add(3, holder);
     graph.Move(GraphLeft, GraphTop, 10095, BarGraphHeight);
     graph.SetBackColor(RGB(20, 22, 24));
-    graph.Widget()->setStyleSheet("QGroupBox { border: none; margin: 0; padding: 0; }");
     for (int b = 0; b < AnalyserBandCount; ++b) {
         BuildBarColumn(*this, graph.Widget(), b, b);
         const double left = GraphLeft + BandPitch * b - 10;
@@ -227,7 +223,7 @@ void FrmRTAWizard::BuildLiveGraph(QWidget* page)
         level.SetAlignment(2);
         StyleCaption(level, false, 6.0);
         Label& name = Label27.Add(b, holder);
-        name.Move(left, GraphTop + BarGraphHeight + 240, BandPitch, 210);
+        name.Move(left - 60, GraphTop + BarGraphHeight + 240, BandPitch + 120, 210);
         name.SetCaption(BandName(GeqFreq[b]));
         name.SetAlignment(2);
         StyleDimCaption(name, 6.5);
@@ -257,6 +253,7 @@ void FrmRTAWizard::BuildLiveGraph(QWidget* page)
     Caption(captions_, side, "MIC Level", 120, 120, 1665);
     PlaceControl(Text1, side, 120, 360, 1665, 285);
     StyleEntryBox(Text1);
+    Text1.SetForeColor(RGB(0, 0, 0));  // dark on the box's white or red
     Label& muteArea = Label18.Add(0, side);
     muteArea.Move(120, 780, 1665, 480);
     muteArea.SetBackColor(RGB(52, 59, 64));
@@ -347,11 +344,10 @@ void FrmRTAWizard::BuildTargetPage()
     Frame& graph = Frame1.Add(4, holder);
     graph.Move(GraphLeft, GraphTop, 10095, BarGraphHeight);
     graph.SetBackColor(RGB(20, 22, 24));
-    graph.Widget()->setStyleSheet("QGroupBox { border: none; margin: 0; padding: 0; }");
     for (int k = 0; k < AnalyserBandCount; ++k) {
         BuildBarColumn(*this, graph.Widget(), 28 + k, k);
         Label& name = Label27.Add(28 + k, holder);
-        name.Move(GraphLeft + BandPitch * k - 10, GraphTop + BarGraphHeight + 60, BandPitch, 210);
+        name.Move(GraphLeft + BandPitch * k - 70, GraphTop + BarGraphHeight + 60, BandPitch + 120, 210);
         name.SetCaption(BandName(GeqFreq[k]));
         name.SetAlignment(2);
         StyleDimCaption(name, 6.5);
@@ -382,10 +378,11 @@ void FrmRTAWizard::BuildTargetPage()
         face.SetFillColor(StepColour);
         face.SetBorderColor(PanelAccentColour);
         Label& button = Label400.Add(i, page);
-        button.Move(SideLeft + 60, top + 30, SideWidth - 120, StepHeight - 30);
+        button.Move(SideLeft + 15, top + 30, SideWidth - 30, StepHeight - 30);
         button.SetCaption(buttons[i]);
         button.SetAlignment(2);
-        StyleCaption(button, true, 8.0);
+        StyleCaption(button, true, 7.0);
+        static_cast<QLabel*>(button.Widget())->setWordWrap(false);
         button.Widget()->setCursor(Qt::PointingHandCursor);
     }
     AddStep(Label6, 2, 5, page, "Atras", 240, StepTop, 1200);
