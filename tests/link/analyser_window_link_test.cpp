@@ -436,6 +436,8 @@ TEST_F(AnalyserWindowTest, KnobDragsAndDoubleClicks)
     FrmRTAWizard& w = OpenAndEnter();
     ::Image& knob = w.Image3[9];
     ASSERT_TRUE(knob.UserMouseDown(1, 0, 5, 100));
+    EXPECT_TRUE(w.Slider3[9].HasFocus());
+    EXPECT_EQ(knob.Picture(), panel->Image28[0].Picture()) << "the focused knob's picture";
     ASSERT_TRUE(knob.UserMouseMove(1, 0, 5, -5000));
     EXPECT_EQ(w.Slider3[9].Value(), 0);
     EXPECT_EQ(w.Text3[9].Text(), "12");
@@ -458,6 +460,9 @@ TEST_F(AnalyserWindowTest, KnobDragsAndDoubleClicks)
     ASSERT_TRUE(knob.UserDblClick());
     EXPECT_EQ(w.Slider3[9].Value(), 24);
     EXPECT_EQ(Sent().back(), Request(CmdSetGeqBand, {1, 9, 0, 0, 0, 0, 0, 24}));
+    w.Slider8.SetFocus();
+    EXPECT_EQ(knob.Picture(), panel->Image28[1].Picture());
+    EXPECT_EQ(w.Image30.Picture(), panel->Image28[0].Picture());
     ASSERT_TRUE(w.Image3[30].UserDblClick());
     EXPECT_EQ(w.Slider3[30].Value(), 8);
     EXPECT_EQ(TargetEdit[2], 0);
@@ -859,6 +864,9 @@ protected:
 
 TEST_F(LeavingTest, KeepingHandsTheAnalysersBandsToBothInputsOfTheControlWindow)
 {
+    // The image's source and gain of the inputs, as the control window does not show them yet.
+    Image().ParamBlock[RouteIdx[0]] = 1;
+    Image().ParamBlock[GainIdx[1]] = 100;
     const auto sent = WorkAndLeave(false);
     std::vector<DeviceFrame> expected = {Request(CmdSetAnalyserMode, {0, 0, 0, 0, 0, 0, 0, 1})};
     for (const DeviceFrame& mute : UnitMutes()) expected.push_back(mute);
@@ -877,6 +885,10 @@ TEST_F(LeavingTest, KeepingHandsTheAnalysersBandsToBothInputsOfTheControlWindow)
     EXPECT_EQ(Image().ParamBlock[GeneratorIdx + 1], 36) << "the analyser's noise level";
     EXPECT_EQ(panel->Text12.Text(), "-10");
     EXPECT_EQ(panel->Combo6.ListIndex(), 1);
+    EXPECT_EQ(panel->Combo3[0].ListIndex(), 1);
+    EXPECT_EQ(panel->Slider1[1].Value(), 80);
+    EXPECT_EQ(panel->Text1[1].Text(), "-2");
+    EXPECT_EQ(Record().ChannelGainDb[1], -2);
     EXPECT_EQ(SuspendSend, False);
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
 }
