@@ -14,13 +14,14 @@
 #include "outputs/qt/device_preset_files.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
+#include "panel/qt/preset_openers.h"
 #include "ui/services.h"
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows, the analyser and the whole-unit
-// files have a handler yet; the link, wizard and preset items, the preset labels and the service panel have none,
-// so a click on them does nothing.
+// Only the items that open or run the unit-management windows, the whole-unit files, the analyser
+// and the preset windows have a handler yet; the link and wizard items have none, so a click on
+// them does nothing.
 
 namespace {
 
@@ -107,4 +108,5 @@ void WireSideMenu(FrmCtrl& window)
     Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
     Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });
     Wire(window, ItemNewUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmNewPassword>(*w); }); });
+    WirePresetOpeners(window);
 }
