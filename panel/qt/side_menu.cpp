@@ -1,5 +1,6 @@
 #include "panel/qt/side_menu.h"
 
+#include "analyser/qt/FrmRTAWizard.h"
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/qt/FrmConnect.h"
@@ -19,9 +20,7 @@
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows, the whole-unit files, the links
-// and the preset windows have a handler yet; the analyser and wizard items have none, so a click
-// on them does nothing.
+// Only the wizard item has no handler yet: a click on it does nothing.
 
 namespace {
 
@@ -31,6 +30,7 @@ constexpr int ItemSaveFile = 0;
 constexpr int ItemOpenFile = 1;
 constexpr int ItemStore = 2;
 constexpr int ItemRead = 3;
+constexpr int ItemAnalyser = 5;
 constexpr int ItemLock = 7;
 constexpr int ItemUserKey = 8;
 constexpr int ItemConnect = 9;
@@ -109,6 +109,12 @@ void WireSideMenu(FrmCtrl& window)
     Wire(window, ItemOpenFile, [w] { RunItem(*w, OpenDevicePresetFile); });
     Wire(window, ItemStore, [w] { RunItem(*w, [w] { ShowWindow<FrmStore>(*w); }); });
     Wire(window, ItemRead, [w] { RunItem(*w, [w] { ShowWindow<FrmRead>(*w); }); });
+    Wire(window, ItemAnalyser, [w] {
+        RunItem(*w, [w] {
+            SetMousePointer(w, vbArrowHourglass);
+            ShowWindow<FrmRTAWizard>(*w);
+        });
+    });
     Wire(window, ItemLock, [w] { RunItem(*w, TogglePanelLock); });
     Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
     Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });

@@ -53,7 +53,7 @@ TEST_F(SideMenuTest, WindowItemsRunWithThePollStoppedAndRestartItAt1000Ms)
         int item;
         const char* window;
     };
-    const Case cases[] = {{2, "FrmStore"}, {3, "FrmRead"}, {8, "FrmPassword"},
+    const Case cases[] = {{2, "FrmStore"}, {3, "FrmRead"}, {5, "FrmRTAWizard"}, {8, "FrmPassword"},
                           {9, "FrmConnect"}, {10, "FrmNewPassword"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -133,12 +133,12 @@ TEST_F(SideMenuTest, AFailedDisconnectLeavesThePollStoppedAndThePortOpen)
     EXPECT_EQ(Item(9).Caption(), "Conectar");
 }
 
-// The analyser and wizard items are not built yet: a click on them opens nothing, sends
-// nothing and leaves the poll alone.
+// The wizard item is not built yet: a click on it opens nothing, sends nothing and leaves the
+// poll alone.
 TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
 {
     GoOnline();
-    for (const int item : {5, 6}) {
+    for (const int item : {6}) {
         SCOPED_TRACE(item);
         EXPECT_FALSE(Item(item).onClick);
         Item(item).UserClick();
