@@ -139,7 +139,7 @@ extern int16_t PresetChannel;                 // output channel 2..7
 void ResetSharedTables();
 
 // ResetSharedTables, and every module's own state back to its start as well: the unit images and
-// the spare images, the stored curves and phase counters, the meters, the preset-bank caches, the
+// the spare images, the stored curves, the graphs' pens and the phase counters, the meters, the preset-bank caches, the
 // device identifiers and names, the tone levels and the target curve (tests; app/reset_state.cpp).
 // The graph geometry, set once at start-up, is kept.
 void ResetSharedState();

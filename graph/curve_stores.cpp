@@ -8,6 +8,7 @@ SlotCurves<XoverFilterCount> XoverFilterPhase{};
 SlotCurves<ChannelCount> DelayPhase{};
 SlotCurves<ChannelCount> ChannelSumDb{};
 SlotCurves<ChannelCount> ChannelSumPhase{};
+std::array<bool, ChannelCount> CurvePenLifted{};
 
 namespace {
 
@@ -31,4 +32,5 @@ void ResetCurveStores()
     Clear(DelayPhase);
     Clear(ChannelSumDb);
     Clear(ChannelSumPhase);
+    CurvePenLifted.fill(false);
 }

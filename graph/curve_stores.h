@@ -24,5 +24,9 @@ extern SlotCurves<ChannelCount> DelayPhase;            // by channel; outputs on
 extern SlotCurves<ChannelCount> ChannelSumDb;          // by channel 0..7
 extern SlotCurves<ChannelCount> ChannelSumPhase;       // outputs only; inputs stay 0
 
-// Puts every store back to 0 (tests).
+// The pen of each channel graph, lifted where its curve met an undefined value: the plotters start
+// a new segment at the next defined point. Start: all down.
+extern std::array<bool, ChannelCount> CurvePenLifted;
+
+// Puts every store back to 0 and every pen down (tests).
 void ResetCurveStores();

@@ -7,6 +7,7 @@
 #include "setters/value_code.h"
 
 constexpr int EqGainMax = 48;
+constexpr int EqGainZeroDbCode = 24;
 
 constexpr int EqGainCode(int slider) { return InvertedCode(slider, EqGainMax); }
 constexpr int EqGainSlider(int code) { return InvertedSlider(code, EqGainMax); }

@@ -5,10 +5,11 @@
 //   the value      the engineering value of a code (dB, Hz, octaves, ...),
 //   the text       what the family's entry box shows for a code (numtext.h texts, the separator
 //                  chosen by decimalComma).
-// One header per family beside this one (eq_gain_code.h, channel_level_code.h, ...), each with
-// <Family>Max and the functions <Family>Code(slider), <Family>Slider(code), the value of a code
-// and <Family>Text(code, decimalComma). The setters, the window refresh and the panel's handlers
-// all go through them; tests/core/value_codes_test.cpp checks each family by a table.
+// One header per family, beside this one (eq_gain_code.h, channel_level_code.h, ...) or with its
+// subsystem (outputs/limiter_codes.h), each with <Family>Max and the functions
+// <Family>Code(slider), <Family>Slider(code), the value of a code and <Family>Text(code,
+// decimalComma). The setters, the window refresh and the panel's handlers all go through them;
+// tests/core checks each family by a table of cases.
 #pragma once
 
 #include <algorithm>

@@ -22,9 +22,6 @@ constexpr std::array<uint32_t, ChannelCount> PhaseColors = {
     RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 0, 255), RGB(192, 0, 0),
     RGB(0, 192, 192), RGB(0, 255, 0), RGB(0, 0, 192), RGB(255, 128, 0)};
 
-// Graphs whose curve met an undefined value: the next defined point starts a new segment.
-std::array<bool, ChannelCount> PenLifted{};
-
 bool IsChannel(int16_t ch) { return ch >= 0 && ch < ChannelCount; }
 bool IsOutput(int16_t ch) { return ch >= 2 && ch < ChannelCount; }
 bool IsPoint(int16_t k) { return k >= 0 && k < ResponseGridPoints; }
@@ -39,7 +36,7 @@ int16_t GraphUnit()
 void StartCurve(PictureBox& box, int16_t graph)
 {
     box.MoveToEx(-10, *PlotPixel(PlotZeroDbY));
-    PenLifted[graph] = false;
+    CurvePenLifted[graph] = false;
 }
 
 void SetPenColor(PictureBox& box, uint32_t colour)
@@ -51,10 +48,10 @@ void ExtendCurve(PictureBox& box, int16_t graph, int16_t k, double y)
 {
     const std::optional<int> row = PlotPixel(y);
     if (!row) {
-        PenLifted[graph] = true;
-    } else if (PenLifted[graph]) {
+        CurvePenLifted[graph] = true;
+    } else if (CurvePenLifted[graph]) {
         box.MoveToEx(k, *row);
-        PenLifted[graph] = false;
+        CurvePenLifted[graph] = false;
     } else {
         box.LineTo(k, *row);
     }

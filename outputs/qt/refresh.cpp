@@ -1,6 +1,6 @@
 // For now the refresh sets the controls, records and captions itself and shows the values in
-// the knobs and entry boxes; the parameter setters, which will take over those displays, are
-// not built yet.
+// the knobs and entry boxes; the parameter setters, which will take over those displays, do not
+// run here yet.
 #include "outputs/qt/refresh.h"
 
 #include "app/factory.h"
@@ -42,11 +42,6 @@ bool Comma() { return DecimalComma == 1; }
 std::string Number(double value) { return DoubleText(value, Comma()); }
 
 uint8_t Byte(const ParamBlock& block, int at) { return block[at]; }
-
-int Frequency(const ParamBlock& block, int at)
-{
-    return static_cast<int16_t>(GetWordBE(block, at));
-}
 
 // The input names and tabs, plain or linked.
 void ShowInputNames(FrmCtrl& w, int16_t unit, bool linked)
@@ -143,10 +138,10 @@ void SetChannels(FrmCtrl& w, DeviceRecord& record, const DeviceImage& image)
     }
     for (int f = 0; f < 12; ++f) {
         const int at = XoverIdx[f];
-        record.XoverFreqHz[f] = Frequency(block, at + XoverFreqPos);
+        record.XoverFreqHz[f] = GetWordBE(block, at + XoverFreqPos);
         record.XoverSlope[f] = Byte(block, at + XoverSlopePos);
         Guarded([&] {
-            w.Text8[f].SetText(WholeText(Frequency(block, at + XoverFreqPos)));
+            w.Text8[f].SetText(FrequencyText(GetWordBE(block, at + XoverFreqPos)));
             w.Combo2[f].SetListIndex(Held(Byte(block, at + XoverSlopePos), 8));
         });
     }
@@ -252,14 +247,14 @@ bool SetLinks(FrmCtrl& w, const ParamBlock& block, int16_t unit)
 {
     const uint8_t inputLink = block[InputLinkIdx];
     InputLinked[unit] = inputLink;
-    if (SendCommand(static_cast<uint8_t>(unit), CmdSetInputLink, inputLink, 0, 0, 0, 0, 0, 0, 0) != 0)
+    if (SendCurrentUnitCommand(CmdSetInputLink, InputLinkParams(inputLink)) != 0)
         return false;
     w.Label20[4].SetForeColor(inputLink == 1 ? 0x00FF00 : vbButtonFace);
     w.Label20[4].SetCaption(inputLink == 1 ? "Input Linked" : "Input Link");
     ShowInputNames(w, unit, inputLink == 1);
 
     const uint8_t outputLinks = block[OutputLinkBitsIdx];
-    if (SendCommand(static_cast<uint8_t>(unit), CmdSetOutputLinks, outputLinks, 0, 0, 0, 0, 0, 0, 0) != 0)
+    if (SendCurrentUnitCommand(CmdSetOutputLinks, OutputLinksParams(outputLinks)) != 0)
         return false;
     for (int pair = 0; pair < 3; ++pair) {
         OutputLinked[pair] = MaskBit(outputLinks, pair) ? 1 : 0;

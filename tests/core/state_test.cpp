@@ -141,6 +141,7 @@ TEST_F(SharedState, ResetClearsEveryModulesStateToo)
     AutoEqBackupImage.ParamBlock[0] = 1;
     GeqBandDb[2][55][575] = -3;
     ChannelSumPhase[10][7][0] = 90;
+    CurvePenLifted[3] = true;
     PeqQuadrantCount = 2;
     QuadrantSign = -1;
     MeterBarLevel[5] = 6;
@@ -160,6 +161,7 @@ TEST_F(SharedState, ResetClearsEveryModulesStateToo)
     EXPECT_EQ(AutoEqBackupImage.ParamBlock[0], 0);
     EXPECT_EQ(GeqBandDb[2][55][575], 0);
     EXPECT_EQ(ChannelSumPhase[10][7][0], 0);
+    EXPECT_FALSE(CurvePenLifted[3]);
     EXPECT_EQ(PeqQuadrantCount, 0);
     EXPECT_EQ(QuadrantSign, 0);
     EXPECT_EQ(MeterBarLevel[5], 0);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class WindowRefreshTest : public ::testing::Test {
@@ -32,6 +34,30 @@ protected:
         SuspendSend = False;
     }
 };
+
+// A frequency in the image is 16 bits unsigned; the boxes and bars show it within 20..20000.
+TEST_F(WindowRefreshTest, ImageFrequenciesAreShownWithinTheBoxRange)
+{
+    struct Case {
+        uint8_t high, low;
+        const char* shown;
+    };
+    const Case cases[] = {{0x9C, 0x40, "20000"}, {0x00, 0x05, "20"}, {0x03, 0xE8, "1000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        block[PeqIdx[4] + PeqFreqPos] = c.high;
+        block[PeqIdx[4] + PeqFreqPos + 1] = c.low;
+        block[XoverIdx[3] + XoverFreqPos] = c.high;
+        block[XoverIdx[3] + XoverFreqPos + 1] = c.low;
+        Refresh();
+        EXPECT_EQ(w.Text4[4].Text(), c.shown);
+        EXPECT_EQ(w.HScroll2[4].Value(), std::stoi(c.shown));
+        EXPECT_EQ(w.Text8[3].Text(), c.shown);
+        EXPECT_EQ(w.HScroll1[3].Value(), std::stoi(c.shown));
+        EXPECT_EQ(DeviceRecords[0].XoverFreqHz[3], c.high * 256 + c.low) << "the record keeps the unit's value";
+        EXPECT_EQ(block[PeqIdx[4] + PeqFreqPos], c.high) << "the image keeps its bytes";
+    }
+}
 
 TEST_F(WindowRefreshTest, ParameterControlsFollowTheImageWithoutRunningTheirHandlers)
 {

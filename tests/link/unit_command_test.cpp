@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         ResetSharedState();
-        ASSERT_TRUE(linked.Start());
+        ASSERT_TRUE(linked.Start(1.0));
         linked.unit.ClearLog();
     }
     void TearDown() override

@@ -17,11 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/graph_geometry.h"
 #include "app/image.h"
+#include "app/state.h"
 #include "link/frame.h"
 #include "panel/qt/FrmCtrl.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/offline_panel.h"
+#include "support/qt/scripted_services.h"
 
 class LinkedPanel {
 public:
@@ -59,4 +62,32 @@ private:
     bool silent_ = false;
     LinkedUnit linked_;
     std::unique_ptr<FrmCtrl> window_;
+};
+
+// LinkedPanel as a test fixture, on the graph geometry of a 96-dpi screen.
+//
+//   class LevelTest : public LinkedPanelTest {};
+//   TEST_F(LevelTest, ...) { panel->Slider1[2].SetValue(60); SendChannelLevel(2); ... TakeRequests() ... }
+class LinkedPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ComputeGraphGeometry(1.0);
+        ASSERT_TRUE(linked.Start());
+        panel = &linked.Window();
+    }
+
+    DeviceImage& Image() { return DeviceImages[0]; }
+    DeviceRecord& Record() { return DeviceRecords[0]; }
+    // The requests the unit has seen since the last call (or since the set-up).
+    std::vector<DeviceFrame> TakeRequests()
+    {
+        std::vector<DeviceFrame> sent = linked.Sent();
+        linked.ClearLog();
+        return sent;
+    }
+
+    ScriptedServices services;  // before the panel: the window's load may show boxes
+    LinkedPanel linked;
+    FrmCtrl* panel = nullptr;
 };

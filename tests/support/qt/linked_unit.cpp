@@ -19,7 +19,7 @@ LinkedUnit::~LinkedUnit()
     }
 }
 
-bool LinkedUnit::Start()
+bool LinkedUnit::Start(double timeoutScale)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "linked-unit-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return false;
@@ -29,7 +29,7 @@ bool LinkedUnit::Start()
     serial_ = std::make_unique<SerialLib>();
     if (serial_->SerialInit(13, 32) != 0) return false;
     serial_->SetAppFolder(folder_);
-    serial_->SetTimeoutScale(TimeoutScale);
+    serial_->SetTimeoutScale(timeoutScale);
     if (serial_->SerialOpen("COM" + std::to_string(PortNumber), 57600) != 0) return false;
 
     SerialComponent = serial_.get();

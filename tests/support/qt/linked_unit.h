@@ -30,8 +30,9 @@ public:
     LinkedUnit(const LinkedUnit&) = delete;
     LinkedUnit& operator=(const LinkedUnit&) = delete;
 
-    // False when the pty, the folder or the port could not be set up.
-    bool Start();
+    // False when the pty, the folder or the port could not be set up. A test whose unit must
+    // answer in time on a loaded machine passes a larger scale (1.0: the program's own time-outs).
+    bool Start(double timeoutScale = TimeoutScale);
     const std::string& Folder() const { return folder_; }
 
     // Every request the unit has seen since the last ClearLog, in order.
