@@ -13,13 +13,14 @@
 #include "outputs/qt/device_preset_files.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
+#include "panel/qt/preset_openers.h"
 #include "ui/services.h"
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows and the whole-unit files have a
-// handler yet; the link, analyser, wizard and preset items, the preset labels and the service panel have none,
-// so a click on them does nothing.
+// Only the items that open or run the unit-management windows, the whole-unit files and the
+// preset windows have a handler yet; the link, analyser and wizard items have none, so a click on
+// them does nothing.
 
 namespace {
 
@@ -99,4 +100,5 @@ void WireSideMenu(FrmCtrl& window)
     Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
     Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });
     Wire(window, ItemNewUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmNewPassword>(*w); }); });
+    WirePresetOpeners(window);
 }
