@@ -1,6 +1,7 @@
 #include "panel/typed_delay.h"
 
 #include "app/numtext.h"
+#include "setters/delay_display.h"
 
 #include <algorithm>
 
@@ -12,9 +13,6 @@ constexpr double FineMetres = 0.007;
 constexpr double FineOfCoarse = 0.0208;
 
 int32_t CoarseMax(bool input) { return input ? InputCoarseMax : OutputCoarseMax; }
-
-// Metres per millisecond.
-double SpeedOfSoundAt(int32_t temperatureCode) { return (331.3 + 0.6 * (temperatureCode - 20)) / 1000; }
 
 double CutTo4Decimals(double x) { return Int(x * 10000) / 10000; }
 
@@ -29,7 +27,7 @@ DelayCounts DistanceCounts(double metres, bool input)
 
 DelayCounts TimeCounts(double ms, bool input, int32_t temperatureCode)
 {
-    const double c = SpeedOfSoundAt(temperatureCode);
+    const double c = SpeedOfSound(temperatureCode);
     const double v = std::min(ms, LargestTypedTime(input, temperatureCode));
     const double coarseStep = CutTo4Decimals(CoarseMetres / c);
     const double fineStep = CutTo4Decimals(FineMetres / c);
@@ -44,7 +42,7 @@ double LargestTypedDistance(bool input) { return input ? 187.336 : 153.336; }
 double LargestTypedTime(bool input, int32_t temperatureCode)
 {
     const double metres = input ? 187.33938 : 153.33938;
-    return CutTo4Decimals(metres / SpeedOfSoundAt(temperatureCode));
+    return CutTo4Decimals(metres / SpeedOfSound(temperatureCode));
 }
 
 DelayCounts TypedDelayCounts(double v, bool input, double delayUnit, int32_t temperatureCode)

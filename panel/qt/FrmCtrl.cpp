@@ -3,6 +3,7 @@
 
 #include "panel/qt/FrmCtrl_build.h"
 #include "panel/qt/crossover_controls.h"
+#include "panel/qt/delay_controls.h"
 #include "panel/qt/generator_controls.h"
 #include "panel/qt/indicators.h"
 #include "panel/qt/limiter_controls.h"
@@ -68,6 +69,7 @@ FrmCtrl::FrmCtrl(QWidget* parent) : QWidget(parent)
     WireSubHarmonicControls(*this);
     WireGeneratorControls(*this);
     WireCrossoverControls(*this);
+    WireDelayControls(*this);
     WireLimiterControls(*this);
     LinkLostHook = ShowConnectionState;
 }

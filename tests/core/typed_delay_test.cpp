@@ -5,11 +5,12 @@
 #include <string>
 
 #include "panel/typed_delay.h"
+#include "setters/delay_display.h"
 
 namespace {
 
-constexpr double Time = 0;
-constexpr double Distance = 1;
+constexpr double Time = DelayUnitTime;
+constexpr double Distance = DelayUnitDistance;
 constexpr bool In = true;
 constexpr bool Out = false;
 
