@@ -32,7 +32,7 @@ protected:
         Connected = 1;
         services.onSleep = [this](int32_t) {
             suspendedDuringPause = SuspendSend;
-            requestsAtPause = unit.RequestCount();
+            requestsAtPause = static_cast<uint32_t>(LoggedRequests(unit).size());
         };
     }
 
@@ -63,6 +63,7 @@ TEST_F(LinksTest, LinkingTheInputsAsksSendsOneFrameAndCopiesInAOntoInBUnsent)
     w.Slider3[4].SetValue(10);
     w.Slider1[0].SetValue(40);
     w.Combo3[0].SetListIndex(1);
+    unit.ClearLog();
     services.answers.push_back(vbYes);
 
     ToggleInputLink();
@@ -162,6 +163,7 @@ TEST_F(LinksTest, LinkingAPairCopiesItsFirstOutputOntoTheSecondUnsent)
         w.Slider1[first].SetValue(20 + pair);
         w.Slider1[second].SetValue(150);
         w.Combo3[second].SetListIndex(2);
+        unit.ClearLog();
         services.answers.push_back(vbYes);
 
         ToggleOutputLink(pair);

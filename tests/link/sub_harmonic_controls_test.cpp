@@ -5,6 +5,7 @@
 #include "app/image.h"
 #include "app/state.h"
 #include "link/commands.h"
+#include "setters/qt/input_dynamics.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
 
@@ -36,6 +37,10 @@ protected:
                 panel->UpDown4[in].SetValue(0);
             }
         });
+        // The window's load showed the factory setting, whose generators are bypassed and their
+        // frames greyed: the frames follow the boxes just cleared.
+        for (int16_t in = 0; in < 2; ++in)
+            SendSubHarmonic(in);
         TakeRequests();
     }
 };
