@@ -1,8 +1,15 @@
 // The refresh of the current control window (ControlWindows(CurrentSlot)) from its unit's
-// DeviceImage: every parameter control is set from the image with UpdatingControls True around
-// each change, the records, side tables, link flags and captions follow, and the eight graphs
-// are drawn once at the end. PollPaused is True while it runs. Callers hold SuspendSend True
-// around the call (nothing reaches the unit) and set NoPlot to 1 before it; it leaves NoPlot 0.
+// DeviceImage: block by block the parameter controls are set from the image (most with
+// UpdatingControls True, so their handlers stay idle) and the block's setters run, so that the
+// texts, knobs, records, side tables and curves follow; then the channel names, the graphs' view
+// state, the link flags and captions, and the eight graphs are repainted at the end. Each image
+// byte is held to its control's range first. The record takes the image's delay unit before the
+// temperature (and with it the delays) is shown.
+//
+// PollPaused is True while it runs and False on every exit. Callers hold SuspendSend True around
+// the call (nothing reaches the unit; the two link requests of its own included); a caller that
+// sets NoPlot to 1 has the graphs painted once, at the end, which leaves NoPlot 0. A link request
+// that fails (possible only with sending not suspended) ends it there.
 #pragma once
 
 void LoadControlsFromImage();
