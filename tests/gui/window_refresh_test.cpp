@@ -7,6 +7,7 @@
 #include "app/factory.h"
 #include "app/state.h"
 #include "outputs/qt/channel_tab.h"
+#include "setters/delay_display.h"
 #include "support/qt/offline_panel.h"
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
@@ -278,6 +279,7 @@ TEST_F(WindowRefreshTest, TheGeneratorIsAlwaysPinkNoiseAndTheUnitsSelectTheirOpt
         EXPECT_EQ(DeviceRecords[0].TempUnit, c.tempUnit);
         EXPECT_TRUE(w.OptionTemp[c.tempUnit].Value());
         EXPECT_FALSE(w.OptionTemp[1 - c.tempUnit].Value());
+        EXPECT_EQ(w.LabelTemp.Caption(), TemperatureText(DeviceRecords[0].Temperature, c.tempUnit));
         EXPECT_TRUE(w.OptionLim[c.limiterUnit].Value());
         for (int ch = 2; ch < 8; ++ch)
             EXPECT_EQ(w.LabelThr[ch].Caption(), c.limiterUnit ? "Threshold [ V ]" : "Threshold [dBu]");

@@ -137,6 +137,18 @@ void ExpectRecordFollowsImage(const DeviceImage& image)
         EXPECT_EQ(PeqTypes[ChannelUnitIndex(s, 0)], block[PeqIdx[s] + PeqTypePos]);
         EXPECT_EQ(record.PeqBypass[s], MaskBit(block[PeqBypIdx[s / 3 + 2]], s % 3) ? 1.0 : 0.0);
     }
+    for (int b = 0; b < 56; ++b)
+        EXPECT_EQ(record.GeqGainDb[b], block[GeqIdx[b]] / 2.0 - 12) << "band " << b;
+    for (int s = 0; s < 18; ++s) {
+        const bool bypassed = MaskBit(block[PeqBypIdx[s / 3 + 2]], s % 3);
+        EXPECT_EQ(record.PeqGainDb[s], bypassed ? 0.0 : block[PeqIdx[s] + PeqGainPos] / 2.0 - 12) << "section " << s;
+        EXPECT_EQ(record.PeqFreqHz[s], GetWordBE(block, PeqIdx[s] + PeqFreqPos)) << "section " << s;
+    }
+    for (int ch = 0; ch < 8; ++ch) {
+        EXPECT_NEAR(record.ChannelGainDb[ch], block[GainIdx[ch]] / 10.0 - 12, 1e-9) << "channel " << ch;
+        EXPECT_EQ(DelaySamples[ChannelUnitIndex(ch, 0)], GetWordBE(block, DelayIdx[ch]) * 48 + block[DelayIdx[ch] + 2])
+            << "channel " << ch;
+    }
     EXPECT_EQ(MeterModeMask[0], block[MeterModeBitsIdx]);
     EXPECT_EQ(record.TempUnit, image.SysBlock[SysTempUnit]);
     EXPECT_EQ(record.Temperature, image.SysBlock[SysTemperature]);
