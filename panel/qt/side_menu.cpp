@@ -13,39 +13,43 @@
 #include "outputs/qt/device_preset_files.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
+#include "presets/qt/FrmSetupWizard.h"
 #include "ui/services.h"
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows and the whole-unit files have a
-// handler yet; the link, analyser, wizard and preset items, the preset labels and the service panel have none,
-// so a click on them does nothing.
+// Only the items that open or run the unit-management windows, the whole-unit files and the setup
+// wizard have a handler yet; the link, analyser and preset items, the preset labels and the service
+// panel have none, so a click on them does nothing.
 
 namespace {
 
 constexpr int32_t PollAfterItemMs = 1000;
+// The list windows leave the poll a quick first tick.
+constexpr int32_t PollAfterListWindowMs = 200;
 
 constexpr int ItemSaveFile = 0;
 constexpr int ItemOpenFile = 1;
 constexpr int ItemStore = 2;
 constexpr int ItemRead = 3;
+constexpr int ItemSetupWizard = 6;
 constexpr int ItemLock = 7;
 constexpr int ItemUserKey = 8;
 constexpr int ItemConnect = 9;
 constexpr int ItemNewUserKey = 10;
 
-void RestartPoll(FrmCtrl& window)
+void RestartPoll(FrmCtrl& window, int32_t intervalMs = PollAfterItemMs)
 {
-    window.Timer1.SetInterval(PollAfterItemMs);
+    window.Timer1.SetInterval(intervalMs);
     window.Timer1.SetEnabled(true);
 }
 
 // No status request may interleave with the item's own traffic.
-void RunItem(FrmCtrl& window, const std::function<void()>& item)
+void RunItem(FrmCtrl& window, const std::function<void()>& item, int32_t pollAfterMs = PollAfterItemMs)
 {
     window.Timer1.SetEnabled(false);
     item();
-    RestartPoll(window);
+    RestartPoll(window, pollAfterMs);
 }
 
 template <class Window>
@@ -95,6 +99,8 @@ void WireSideMenu(FrmCtrl& window)
     Wire(window, ItemOpenFile, [w] { RunItem(*w, OpenDevicePresetFile); });
     Wire(window, ItemStore, [w] { RunItem(*w, [w] { ShowWindow<FrmStore>(*w); }); });
     Wire(window, ItemRead, [w] { RunItem(*w, [w] { ShowWindow<FrmRead>(*w); }); });
+    Wire(window, ItemSetupWizard,
+         [w] { RunItem(*w, [w] { ShowWindow<FrmSetupWizard>(*w); }, PollAfterListWindowMs); });
     Wire(window, ItemLock, [w] { RunItem(*w, TogglePanelLock); });
     Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
     Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });

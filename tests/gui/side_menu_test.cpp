@@ -133,12 +133,12 @@ TEST_F(SideMenuTest, AFailedDisconnectLeavesThePollStoppedAndThePortOpen)
     EXPECT_EQ(Item(9).Caption(), "Conectar");
 }
 
-// The link, analyser, wizard and preset items are not built yet: a click on them opens
-// nothing, sends nothing and leaves the poll alone.
+// The link, analyser and preset items are not built yet: a click on them opens nothing, sends
+// nothing and leaves the poll alone.
 TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
 {
     GoOnline();
-    for (const int item : {4, 5, 6, 11, 12, 13, 14, 15}) {
+    for (const int item : {4, 5, 11, 12, 13, 14, 15}) {
         SCOPED_TRACE(item);
         EXPECT_FALSE(Item(item).onClick);
         Item(item).UserClick();
@@ -147,6 +147,21 @@ TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
     }
     EXPECT_TRUE(services.modalWindows.empty());
     EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(unit.RequestCount(), 0u);
+}
+
+// "Asistente Sistema" opens the setup wizard with the poll stopped and restarts it at 200 ms.
+TEST_F(SideMenuTest, SetupWizardItemRestartsThePollAt200Ms)
+{
+    bool pollRanMeanwhile = true;
+    ScriptNextWindow<QDialog>(services, [&](QDialog&) { pollRanMeanwhile = panel->Timer1.Enabled(); });
+
+    ASSERT_TRUE(Item(6).UserClick());
+
+    EXPECT_EQ(services.modalWindows, std::vector<std::string>{"FrmSetupWizard"});
+    EXPECT_FALSE(pollRanMeanwhile);
+    EXPECT_TRUE(panel->Timer1.Enabled());
+    EXPECT_EQ(panel->Timer1.Interval(), 200);
     EXPECT_EQ(unit.RequestCount(), 0u);
 }
 
