@@ -27,6 +27,8 @@ void ResetSharedState()
     UserSpeakerCache.fill(SpeakerPresetRecord{});
     FactoryAmpCache.fill(AmpPresetRecord{});
     UserAmpCache.fill(AmpPresetRecord{});
+    SpeakerPresetList.fill(SpeakerPresetRecord{});
+    AmpPresetList.fill(AmpPresetRecord{});
 
     DeviceIds.fill(0);
     DeviceNames.fill(std::string());

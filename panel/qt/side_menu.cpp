@@ -13,20 +13,21 @@
 #include "outputs/qt/device_preset_files.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
+#include "panel/qt/preset_openers.h"
 #include "presets/qt/FrmSetupWizard.h"
 #include "ui/services.h"
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows, the whole-unit files and the setup
-// wizard have a handler yet; the link, analyser and preset items, the preset labels and the service
-// panel have none, so a click on them does nothing.
+// Only the items that open or run the unit-management windows, the whole-unit files, the setup
+// wizard and the preset windows have a handler yet; the link and analyser items have none, so a
+// click on them does nothing.
 
 namespace {
 
 constexpr int32_t PollAfterItemMs = 1000;
-// The list windows leave the poll a quick first tick.
-constexpr int32_t PollAfterListWindowMs = 200;
+// The setup wizard leaves the poll a quick first tick.
+constexpr int32_t PollAfterWizardMs = 200;
 
 constexpr int ItemSaveFile = 0;
 constexpr int ItemOpenFile = 1;
@@ -100,9 +101,10 @@ void WireSideMenu(FrmCtrl& window)
     Wire(window, ItemStore, [w] { RunItem(*w, [w] { ShowWindow<FrmStore>(*w); }); });
     Wire(window, ItemRead, [w] { RunItem(*w, [w] { ShowWindow<FrmRead>(*w); }); });
     Wire(window, ItemSetupWizard,
-         [w] { RunItem(*w, [w] { ShowWindow<FrmSetupWizard>(*w); }, PollAfterListWindowMs); });
+         [w] { RunItem(*w, [w] { ShowWindow<FrmSetupWizard>(*w); }, PollAfterWizardMs); });
     Wire(window, ItemLock, [w] { RunItem(*w, TogglePanelLock); });
     Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
     Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });
     Wire(window, ItemNewUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmNewPassword>(*w); }); });
+    WirePresetOpeners(window);
 }

@@ -1,13 +1,40 @@
 #include "presets/qt/preset_window_style.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPalette>
 
-void StylePresetWindow(QDialog& window, const std::string& title, double width, double height)
+void FixPresetDialog(QDialog& window, const std::string& title, double width, double height)
 {
     window.setWindowTitle(QString::fromStdString(title));
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void UseCompactFont(QDialog& window)
+{
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPointSizeF(8);
+    window.setFont(font);
+}
+
+void FitButtonCaption(CommandButton& button)
+{
+    constexpr int Margin = 8;  // pixels the button's frame and padding take
+    constexpr double SmallestPoints = 6;
+    QWidget* widget = button.Widget();
+    const QString caption = QString::fromStdString(button.Caption());
+    QFont font = widget->font();
+    const int room = TwipsToPixels(button.Width()) - Margin;
+    while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > SmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    widget->setFont(font);
+}
+
+void StylePresetWindow(QDialog& window, const std::string& title, double width, double height)
+{
+    FixPresetDialog(window, title, width, height);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, ToQColor(PresetWindowColour));
     palette.setColor(QPalette::WindowText, ToQColor(vbWhite));

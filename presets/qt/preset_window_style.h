@@ -13,7 +13,16 @@
 constexpr uint32_t PresetWindowColour = RGB(128, 128, 128);
 constexpr uint32_t PresetFieldColour = RGB(64, 64, 64);
 
-// Title, fixed size in twips, grey background; no minimise or maximise button, no taskbar entry.
+// Title and fixed size in twips; no minimise or maximise button, no taskbar entry.
+void FixPresetDialog(QDialog& window, const std::string& title, double width, double height);
+
+// The narrow small font of the list windows, whose buttons and columns are tight for their texts.
+void UseCompactFont(QDialog& window);
+
+// Shrinks the button's font, if need be, until its caption fits its width.
+void FitButtonCaption(CommandButton& button);
+
+// As FixPresetDialog, on a grey background with white captions.
 void StylePresetWindow(QDialog& window, const std::string& title, double width, double height);
 
 // A group frame with a white caption on the window's grey.

@@ -133,12 +133,12 @@ TEST_F(SideMenuTest, AFailedDisconnectLeavesThePollStoppedAndThePortOpen)
     EXPECT_EQ(Item(9).Caption(), "Conectar");
 }
 
-// The link, analyser and preset items are not built yet: a click on them opens nothing, sends
+// The link and analyser items are not built yet: a click on them opens nothing, sends
 // nothing and leaves the poll alone.
 TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
 {
     GoOnline();
-    for (const int item : {4, 5, 11, 12, 13, 14, 15}) {
+    for (const int item : {4, 5, 11, 12, 13, 15}) {
         SCOPED_TRACE(item);
         EXPECT_FALSE(Item(item).onClick);
         Item(item).UserClick();

@@ -1,0 +1,136 @@
+#include "presets/preset_list.h"
+
+#include "presets/preset_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+template <class Record>
+constexpr int ValidByte = 0;
+template <>
+constexpr int ValidByte<SpeakerPresetRecord> = SpkValid;
+template <>
+constexpr int ValidByte<AmpPresetRecord> = AmpValid;
+
+template <class Record>
+constexpr int NameByte = 0;
+template <>
+constexpr int NameByte<SpeakerPresetRecord> = SpkName;
+template <>
+constexpr int NameByte<AmpPresetRecord> = AmpName;
+
+template <class Record>
+std::string Entry(int number, const Record& record)
+{
+    const std::string shown = std::to_string(number);
+    return IsPresent(record) ? shown + " - " + PresetName(record) : shown + " - empty";
+}
+
+template <class Record>
+void MarkEmpty(Record& record)
+{
+    record.Bytes[ValidByte<Record>] = PresetEmpty;
+    const std::string name = EmptyPresetNameText();
+    std::copy_n(name.begin(), PresetNameLength, record.Bytes.begin() + NameByte<Record>);
+}
+
+template <class Record>
+std::vector<Record> Copy(std::span<const Record> working, const std::vector<bool>& ticked)
+{
+    std::vector<Record> copy(working.begin(), working.end());
+    for (std::size_t n = 0; n < copy.size(); ++n)
+        if (n >= ticked.size() || !ticked[n] || !IsPresent(copy[n])) MarkEmpty(copy[n]);
+    return copy;
+}
+
+template <class Record>
+bool Write(const std::string& path, std::span<const Record> records)
+{
+    std::vector<uint8_t> bytes(records.size() * sizeof(Record));
+    for (std::size_t r = 0; r < records.size(); ++r)
+        std::memcpy(bytes.data() + r * sizeof(Record), records[r].Bytes.data(), sizeof(Record));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    bool written = true;
+    while (done < bytes.size()) {
+        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            written = false;
+            break;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return ::close(fd) == 0 && written;
+}
+
+template <class Record>
+ListFileRead Read(const std::string& path, std::span<Record> dest)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ListFileRead::Missing : ListFileRead::Unreadable;
+    struct stat info{};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return ListFileRead::Unreadable;
+    }
+    if (info.st_size < PresetFileMinimum) {
+        ::close(fd);
+        std::remove(path.c_str());
+        return ListFileRead::TooShort;
+    }
+    std::vector<uint8_t> bytes(dest.size() * sizeof(Record), 0);
+    std::size_t done = 0;
+    bool failed = false;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failed = true;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (failed) return ListFileRead::Unreadable;
+    for (std::size_t r = 0; r < dest.size(); ++r)
+        std::memcpy(dest[r].Bytes.data(), bytes.data() + r * sizeof(Record), sizeof(Record));
+    return ListFileRead::Read;
+}
+
+}  // namespace
+
+std::string PresetListEntry(int number, const SpeakerPresetRecord& record) { return Entry(number, record); }
+std::string PresetListEntry(int number, const AmpPresetRecord& record) { return Entry(number, record); }
+
+void MarkPresetEmpty(SpeakerPresetRecord& record) { MarkEmpty(record); }
+void MarkPresetEmpty(AmpPresetRecord& record) { MarkEmpty(record); }
+
+std::vector<SpeakerPresetRecord> ListFileCopy(std::span<const SpeakerPresetRecord> working,
+                                              const std::vector<bool>& ticked)
+{
+    return Copy(working, ticked);
+}
+
+std::vector<AmpPresetRecord> ListFileCopy(std::span<const AmpPresetRecord> working, const std::vector<bool>& ticked)
+{
+    return Copy(working, ticked);
+}
+
+bool WriteListFile(const std::string& path, std::span<const SpeakerPresetRecord> records)
+{
+    return Write(path, records);
+}
+
+bool WriteListFile(const std::string& path, std::span<const AmpPresetRecord> records) { return Write(path, records); }
+
+ListFileRead ReadListFile(const std::string& path, std::span<SpeakerPresetRecord> dest) { return Read(path, dest); }
+
+ListFileRead ReadListFile(const std::string& path, std::span<AmpPresetRecord> dest) { return Read(path, dest); }
