@@ -7,6 +7,9 @@
 #include "ui/services.h"
 
 #include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -55,6 +58,28 @@ const std::array<ServiceButton, 4> ServiceButtons = {{
 }};
 
 constexpr const char* ConfirmText = "     Esta operacion tardara unos minutos, desea continuar?";
+
+// The mode sets the pair options and leaves them disabled; their captions stay legible on the grey.
+void ReadableWhileDisabled(OptionButton& option)
+{
+    QPalette palette = option.Widget()->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(64, 64, 64));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(64, 64, 64));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    option.Widget()->setPalette(palette);
+}
+
+// The service captions are laid out with runs of blanks for the button's width; shown one piece a
+// line, centred, they read the same whatever the font.
+void ShowInLines(Label& caption)
+{
+    auto* label = qobject_cast<QLabel*>(caption.Widget());
+    if (label == nullptr) return;
+    QStringList pieces =
+        QString::fromStdString(caption.Caption()).split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
+    for (QString& piece : pieces) piece = piece.trimmed();
+    label->setText(pieces.join('\n'));
+}
 
 void SelectFirst(ListControl& list)
 {
@@ -183,7 +208,7 @@ void FrmSetupWizard::BuildOutputPage()
         Frame& panel = PairPanel.Add(pair, w);
         panel.Move(PairLeft, RowTop[2 * pair] - 60, PairWidth, 795);
         panel.SetBackColor(PairPanelColour);
-        panel.Widget()->setStyleSheet("QGroupBox { border: none; }");
+        panel.Widget()->setStyleSheet("QGroupBox { border: none; background-color: rgb(192, 192, 192); }");
         ControlArray<OptionButton>& options = pair == 0 ? Option1 : pair == 1 ? Option3 : Option4;
         const std::array<const char*, 2> captions = {"Mono", "Stereo"};
         for (int i = 0; i < 2; ++i) {
@@ -191,6 +216,7 @@ void FrmSetupWizard::BuildOutputPage()
             option.Move(120 + 1380 * i, 270, 960, 255);
             option.SetCaption(captions[i]);
             option.SetBackColor(PairPanelColour);
+            ReadableWhileDisabled(option);
             option.onClick = [this, pair, i] { PairClick(pair, i); };
         }
         AddText(panel.Widget(), "or", 1080, 270, 300, 255, false);
@@ -230,6 +256,8 @@ void FrmSetupWizard::BuildServiceButtons(QWidget* page)
         caption.SetCaption(ServiceButtons[b].Caption);
         caption.SetBackStyle(0);
         caption.SetForeColor(vbWhite);
+        caption.SetAlignment(2);
+        ShowInLines(caption);
         caption.onClick = [this, b] { ServiceClick(b); };
     }
 }
