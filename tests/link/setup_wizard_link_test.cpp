@@ -286,3 +286,59 @@ TEST_F(SetupWizardLinkTest, ServiceButtonsReadBanksIntoCachesFilesAndLists)
 }
 
 }  // namespace
+
+namespace {
+
+// A lost mute does not stop the load: the program is offline from then on and runs through.
+TEST_F(SetupWizardLinkTest, ALostMuteLetsTheLoadRunThroughOffline)
+{
+    FrmSetupWizard w(panel);
+    bool closed = false;
+    QObject::connect(&w, &QDialog::finished, [&closed] { closed = true; });
+    ASSERT_TRUE(w.Command1.UserClick());
+    ASSERT_TRUE(w.Combo4->UserSelect(2));
+    ASSERT_TRUE(w.Command1.UserClick());
+    ASSERT_TRUE(w.Command1.UserClick());
+    TakeRequests();
+    linked.GoSilent();
+    ASSERT_TRUE(w.Command1.UserClick());
+
+    EXPECT_EQ(Offline, True);
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.sleeps, std::vector<int32_t>{1000});
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(panel->Caption(), LoadedCaption);
+    const std::vector<DeviceFrame> sent = TakeRequests();
+    ASSERT_LE(sent.size(), 1u) << "nothing after the lost mute";
+    if (!sent.empty()) EXPECT_EQ(sent[0], RequestFrame(0x09));
+}
+
+TEST_F(SetupWizardLinkTest, AFailedBankReadKeepsCacheFileAndLists)
+{
+    ServiceMode = True;
+    UserSpeakerCache[0] = FactoryCapture("Kept");
+    UserSpeakerCache[0].Bytes[44] = 1;
+    const auto cacheBefore = UserSpeakerCache;
+    FrmSetupWizard w(panel);
+    ASSERT_TRUE(w.Command1.UserClick());
+    ASSERT_TRUE(w.Command1.UserClick());
+    ASSERT_TRUE(w.Combo1[0].UserSelect(1));
+    linked.GoSilent();
+    ASSERT_TRUE(w.Label4[2].UserClick());
+
+    EXPECT_EQ(Offline, True);
+    EXPECT_EQ(UserSpeakerCache, cacheBefore);
+    EXPECT_FALSE(std::filesystem::exists(DataFilePath("Spudb.ini")));
+    EXPECT_EQ(w.Combo1[0].ListIndex(), 1) << "the lists are not refilled";
+    EXPECT_EQ(services.PointerOf(&w), vbDefault);
+
+    // Offline there is nothing to read from: a second click sends nothing and changes nothing.
+    linked.AnswerAgain();
+    Offline = True;
+    linked.ClearLog();
+    ASSERT_TRUE(w.Label4[2].UserClick());
+    EXPECT_TRUE(linked.Sent().empty());
+    EXPECT_EQ(UserSpeakerCache, cacheBefore);
+}
+
+}  // namespace
