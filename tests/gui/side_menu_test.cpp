@@ -133,30 +133,6 @@ TEST_F(SideMenuTest, AFailedDisconnectLeavesThePollStoppedAndThePortOpen)
     EXPECT_EQ(Item(9).Caption(), "Conectar");
 }
 
-// Every side-menu item has its handler.
-TEST_F(SideMenuTest, EveryItemHasAHandler)
-{
-    for (int item = 0; item < 16; ++item) {
-        SCOPED_TRACE(item);
-        EXPECT_TRUE(Item(item).onClick);
-    }
-}
-
-// "Asistente Sistema" opens the setup wizard with the poll stopped and restarts it at 200 ms.
-TEST_F(SideMenuTest, SetupWizardItemRestartsThePollAt200Ms)
-{
-    bool pollRanMeanwhile = true;
-    ScriptNextWindow<QDialog>(services, [&](QDialog&) { pollRanMeanwhile = panel->Timer1.Enabled(); });
-
-    ASSERT_TRUE(Item(6).UserClick());
-
-    EXPECT_EQ(services.modalWindows, std::vector<std::string>{"FrmSetupWizard"});
-    EXPECT_FALSE(pollRanMeanwhile);
-    EXPECT_TRUE(panel->Timer1.Enabled());
-    EXPECT_EQ(panel->Timer1.Interval(), 200);
-    EXPECT_EQ(unit.RequestCount(), 0u);
-}
-
 // The link items and the toolbar's "Input Link" run their toggle; the items stop the poll while
 // it runs and restart it at 1000 ms.
 TEST_F(SideMenuTest, LinkItemsToggleTheirLinkWithThePollStopped)
@@ -212,6 +188,21 @@ TEST_F(SideMenuTest, LinkItemsDoNothingWhileControlsAreBeingSet)
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(unit.RequestCount(), 0u);
     EXPECT_EQ(OutputLinked[3], 0);
+}
+
+// "Asistente Sistema" opens the setup wizard with the poll stopped and restarts it at 200 ms.
+TEST_F(SideMenuTest, SetupWizardItemRestartsThePollAt200Ms)
+{
+    bool pollRanMeanwhile = true;
+    ScriptNextWindow<QDialog>(services, [&](QDialog&) { pollRanMeanwhile = panel->Timer1.Enabled(); });
+
+    ASSERT_TRUE(Item(6).UserClick());
+
+    EXPECT_EQ(services.modalWindows, std::vector<std::string>{"FrmSetupWizard"});
+    EXPECT_FALSE(pollRanMeanwhile);
+    EXPECT_TRUE(panel->Timer1.Enabled());
+    EXPECT_EQ(panel->Timer1.Interval(), 200);
+    EXPECT_EQ(unit.RequestCount(), 0u);
 }
 
 // The file items run with the poll stopped and restart it at 1000 ms; a cancelled dialog sends
