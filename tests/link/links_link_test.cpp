@@ -3,6 +3,7 @@
 // the side-menu captions and colours, the input tabs, and what a failed link request leaves.
 #include "outputs/qt/links.h"
 
+#include "app/flag_bracket.h"
 #include "app/state.h"
 #include "app/text_lists.h"
 #include "outputs/qt/channel_tab.h"
@@ -60,9 +61,11 @@ protected:
 TEST_F(LinksTest, LinkingTheInputsAsksSendsOneFrameAndCopiesInAOntoInBUnsent)
 {
     SelectChannelTab(1);
-    w.Slider3[4].SetValue(10);
-    w.Slider1[0].SetValue(40);
-    w.Combo3[0].SetListIndex(1);
+    WithFlag(UpdatingControls, [&] {  // a setting of In A's own, not sent
+        w.Slider3[4].SetValue(10);
+        w.Slider1[0].SetValue(40);
+        w.Combo3[0].SetListIndex(1);
+    });
     services.answers.push_back(vbYes);
 
     ToggleInputLink();
@@ -159,9 +162,11 @@ TEST_F(LinksTest, LinkingAPairCopiesItsFirstOutputOntoTheSecondUnsent)
         services.sleeps.clear();
         const int first = 2 + 2 * pair;
         const int second = first + 1;
-        w.Slider1[first].SetValue(20 + pair);
-        w.Slider1[second].SetValue(150);
-        w.Combo3[second].SetListIndex(2);
+        WithFlag(UpdatingControls, [&] {
+            w.Slider1[first].SetValue(20 + pair);
+            w.Slider1[second].SetValue(150);
+            w.Combo3[second].SetListIndex(2);
+        });
         services.answers.push_back(vbYes);
 
         ToggleOutputLink(pair);

@@ -33,6 +33,7 @@ protected:
         WithFlag(UpdatingControls, [&] {
             for (int in = 0; in < 2; ++in) {
                 panel->Check15[in].SetValue(0);
+                panel->Frame17[in].SetEnabled(true);  // as an input in use shows its "Sub-H"
                 panel->UpDown4[in].SetValue(0);
             }
         });
