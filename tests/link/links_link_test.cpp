@@ -61,11 +61,9 @@ protected:
 TEST_F(LinksTest, LinkingTheInputsAsksSendsOneFrameAndCopiesInAOntoInBUnsent)
 {
     SelectChannelTab(1);
-    WithFlag(UpdatingControls, [&] {  // a setting of In A's own, not sent
-        w.Slider3[4].SetValue(10);
-        w.Slider1[0].SetValue(40);
-        w.Combo3[0].SetListIndex(1);
-    });
+    w.Slider3[4].SetValue(10);
+    w.Slider1[0].SetValue(40);
+    WithFlag(UpdatingControls, [&] { w.Combo3[0].SetListIndex(1); });  // quietly, as the program sets it
     services.answers.push_back(vbYes);
 
     ToggleInputLink();
@@ -162,11 +160,9 @@ TEST_F(LinksTest, LinkingAPairCopiesItsFirstOutputOntoTheSecondUnsent)
         services.sleeps.clear();
         const int first = 2 + 2 * pair;
         const int second = first + 1;
-        WithFlag(UpdatingControls, [&] {
-            w.Slider1[first].SetValue(20 + pair);
-            w.Slider1[second].SetValue(150);
-            w.Combo3[second].SetListIndex(2);
-        });
+        w.Slider1[first].SetValue(20 + pair);
+        w.Slider1[second].SetValue(150);
+        WithFlag(UpdatingControls, [&] { w.Combo3[second].SetListIndex(2); });
         services.answers.push_back(vbYes);
 
         ToggleOutputLink(pair);
