@@ -325,14 +325,18 @@ TEST_F(AnalyserWindowTest, LiveBarsOfSilentMutedAndFullBands)
         linked.Unit().SetRoomCurve(room);
         FrmRTAWizard& w = OpenAndEnter();
         ASSERT_TRUE(w.Combo6.UserSelect(c.tone ? 0 : 1));
-        if (!c.inputsMuted) ASSERT_TRUE(w.Label18[0].UserClick());
+        if (!c.inputsMuted) {
+            ASSERT_TRUE(w.Label18[0].UserClick());
+        }
         if (c.feedsMuted) SetWizardGeneratorMutes(0);
         ASSERT_TRUE(w.TimerReadRTA.Tick());
         for (int b : {0, 13, 27}) {
             EXPECT_NEAR(RtaLiveDb[b], c.levelDb, 1e-3) << b;
             EXPECT_EQ(w.Label1[b].Caption(), c.caption) << b;
         }
-        if (c.levelDb < -46) EXPECT_GT(w.Frame12[0].Top(), BarGraphHeight) << "below the visible graph";
+        if (c.levelDb < -46) {
+            EXPECT_GT(w.Frame12[0].Top(), BarGraphHeight) << "below the visible graph";
+        }
     }
 }
 
