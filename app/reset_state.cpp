@@ -9,7 +9,9 @@
 #include "graph/phase.h"
 #include "link/device_select.h"
 #include "panel/meter_state.h"
+#include "panel/peq_cursor.h"
 #include "presets/bank_cache.h"
+#include "setters/notch_view.h"
 
 void ResetSharedState()
 {
@@ -35,5 +37,8 @@ void ResetSharedState()
     DeviceNames.fill(std::string());
     ToneLevel.fill(0);
     TargetCurve.fill(0.0);
+    NotchViewNextInputA = 0;
+    CursorArmed.fill(0);
+    CursorMoved.fill(0);
     ResetAnalyserState();
 }
