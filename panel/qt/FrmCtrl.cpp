@@ -3,6 +3,10 @@
 
 #include "panel/qt/FrmCtrl_build.h"
 #include "panel/qt/indicators.h"
+#include "panel/qt/channel_switches.h"
+#include "panel/qt/feedback_controls.h"
+#include "panel/qt/knob_handlers.h"
+#include "panel/qt/peq_section_controls.h"
 #include "panel/qt/side_menu.h"
 #include "panel/qt/status_poll.h"
 
@@ -59,6 +63,10 @@ FrmCtrl::FrmCtrl(QWidget* parent) : QWidget(parent)
     Timer1.onTimer = [this] { StatusPollTick(*this); };
     WireGraphView();
     WireSideMenu(*this);
+    WireKnobControls(*this);
+    WirePeqSectionControls(*this);
+    WireChannelSwitches(*this);
+    WireFeedbackControls(*this);
     LinkLostHook = ShowConnectionState;
 }
 

@@ -2,6 +2,7 @@
 #include "setters/qt/channel_setters.h"
 
 #include "app/factory.h"
+#include "app/flag_bracket.h"
 #include "link/commands.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
@@ -80,7 +81,7 @@ TEST_F(ChannelSetterTest, OutputRoutingShowsItsFeeds)
     const Case cases[] = {{0, true, false}, {1, false, true}, {2, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        panel->Combo3[6].SetListIndex(c.index);
+        WithFlag(UpdatingControls, [&] { panel->Combo3[6].SetListIndex(c.index); });
         SendRouting(6);
         EXPECT_EQ(TakeRequests(),
                   Frames{RequestFrame(CmdSetRouting, {6, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(c.index)})});
@@ -102,7 +103,7 @@ TEST_F(ChannelSetterTest, InputSourceShowsItsPathAndCaption)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         Image().ParamBlock[GeneratorIdx + GeneratorTypePos] = c.generatorType;
-        panel->Combo3[1].SetListIndex(c.source);
+        WithFlag(UpdatingControls, [&] { panel->Combo3[1].SetListIndex(c.source); });
         SendRouting(1);
         EXPECT_EQ(TakeRequests(),
                   Frames{RequestFrame(CmdSetRouting, {1, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(c.source)})});
@@ -156,7 +157,7 @@ TEST_F(ChannelSetterTest, WithSendingSuspendedDisplaysStillFollow)
     SendChannelLevel(3);
     panel->Slider31.SetValue(10);
     SendMasterLevel();
-    panel->Combo3[3].SetListIndex(1);
+    WithFlag(UpdatingControls, [&] { panel->Combo3[3].SetListIndex(1); });
     SendRouting(3);
     SuspendSend = False;
     EXPECT_TRUE(TakeRequests().empty());
