@@ -1,6 +1,7 @@
 #include "analyser/qt/FrmRTAWizard.h"
 
 #include "analyser/qt/FrmExitRTA.h"
+#include "analyser/qt/auto_eq_runs.h"
 #include "analyser/qt/band_editor.h"
 #include "analyser/qt/live_analyser.h"
 #include "analyser/qt/wizard_generator.h"
@@ -66,6 +67,7 @@ FrmRTAWizard::FrmRTAWizard(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FrmRTAWizard");
     BuildWindow();
+    BuildAutoEqRunControls(*this);
     Wire();
     Load();
 }
@@ -171,6 +173,7 @@ void FrmRTAWizard::SampleSizeClick(int k)
 void FrmRTAWizard::StepClick(int index)
 {
     SetMousePointer(this, vbArrowHourglass);
+    if (AutoEqStepClick(*this, index)) return;
     switch (index) {
     case 0:
         EnterAnalyserMode(*this);
@@ -314,4 +317,5 @@ void FrmRTAWizard::Wire()
     TimerReadRTA.onTimer = [this] { TimerReadRTATick(*this); };
     WireBandEditor(*this);
     WireWizardGenerator(*this);
+    WireAutoEqRuns(*this);
 }
