@@ -8,6 +8,8 @@
 #include "app/state.h"
 #include "graph/qt/plotting.h"
 #include "outputs/qt/channel_tab.h"
+#include "outputs/qt/link_copies.h"
+#include "outputs/qt/links.h"
 #include "panel/qt/FrmCtrl.h"
 #include "setters/qt/channel_setters.h"
 #include "setters/qt/generator.h"
@@ -20,7 +22,6 @@
 namespace {
 
 constexpr int Bands = 28;
-constexpr uint32_t LinkedColour = 0x00FF00;
 
 void HandOverEqualiser(FrmRTAWizard& w, FrmCtrl& panel, ParamBlock& block, bool restore)
 {
@@ -64,9 +65,10 @@ void HandOverInputLink(FrmCtrl& panel, const ParamBlock& block, int16_t unit)
 {
     InputLinked[unit] = block[InputLinkIdx];
     if (block[InputLinkIdx] == 1) {
-        panel.Label20[4].SetForeColor(LinkedColour);
+        panel.Label20[4].SetForeColor(LinkOnColour);
         panel.Label20[4].SetCaption("Input Linked");
         if (CurrentTab == 1) SelectChannelTab(0);
+        CopyInputAToB();
         panel.Label8[1].SetVisible(false);
         panel.Image26[1].SetEnabled(false);
         panel.Label8[0].SetCaption("InputA&&B");
