@@ -18,6 +18,7 @@
 #include "ui/services.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -51,7 +52,7 @@ void HandOverInputs(FrmCtrl& panel, const ParamBlock& block)
     for (int16_t c = 0; c < 2; ++c) {
         {
             FlagBracket updating(UpdatingControls);
-            panel.Combo3[c].SetListIndex(block[RouteIdx[c]]);
+            panel.Combo3[c].SetListIndex(std::min<int>(block[RouteIdx[c]], panel.Combo3[c].ListCount() - 1));
         }
         SendRouting(c);
     }
@@ -118,12 +119,15 @@ void ApplyWizardResult(FrmRTAWizard& w)
     const bool restore = ExitRestoreEq == True;
 
     const uint8_t muteBits = block[MuteBitsIdx];
-    if (!restore) SuspendSend = True;
-    HandOverEqualiser(w, *panel, block, restore);
-    if (restore) SuspendSend = True;
-    HandOverInputs(*panel, block);
-    HandOverInputLink(*panel, block, unit);
-    HandOverGenerator(*panel, block);
-    SuspendSend = False;
+    {
+        // Kept bands are already in the unit; restored ones are sent. Nothing else is.
+        std::optional<FlagBracket> suspended;
+        if (!restore) suspended.emplace(SuspendSend);
+        HandOverEqualiser(w, *panel, block, restore);
+        if (restore) suspended.emplace(SuspendSend);
+        HandOverInputs(*panel, block);
+        HandOverInputLink(*panel, block, unit);
+        HandOverGenerator(*panel, block);
+    }
     HandOverMutes(*panel, block, unit, muteBits);
 }
