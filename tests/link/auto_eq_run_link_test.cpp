@@ -139,13 +139,14 @@ protected:
         EXPECT_TRUE(w.Combo5[0].Enabled());
         EXPECT_EQ(services.PointerOf(&w), vbDefault);
     }
-    // The unit stops answering one command from its next request on, at the short time-out.
+    // The unit stops answering one command from its next request on; every request is given the
+    // program's own time-out, which the answered ones meet on a loaded machine too.
     void SilenceFromNow(uint8_t command)
     {
         SimFaultRule rule = SilentFor(command);
         rule.FromRequest = linked.Unit().RequestCount() + 1;
         linked.Unit().AddFault(rule);
-        SerialComponent->SetTimeoutScale(LinkedUnit::TimeoutScale);
+        SerialComponent->SetTimeoutScale(1.0);
     }
 
     std::unique_ptr<FrmRTAWizard> wizard;
@@ -398,6 +399,51 @@ TEST_F(AutoEqRunTest, ToneRunStoppedDuringADwellCorrectsNothing)
     EXPECT_EQ(CountOf(CmdSetGeqBand), 0);
     EXPECT_EQ(AutoEqRunActive, False);
     EXPECT_EQ(SentOf(CmdWriteDspSetting).size(), 4u) << "start and end pairs";
+}
+
+TEST_F(AutoEqRunTest, ASilentUnitEndsTheToneRunAtItsStartOrMidSweepWithoutCorrection)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, 6}}));
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart);
+        FrmRTAWizard& w = *wizard;
+        w.Label5[1].onClick();
+        linked.ClearLog();
+        pumps = 0;
+        if (atStart) SilenceFromNow(CmdWriteDspSetting);
+        onPump = [&](int pump) {
+            if (!atStart && pump == 10) linked.GoSilent();
+        };
+        ASSERT_TRUE(w.Label5[3].UserClick());
+        EXPECT_EQ(services.messages.back().title, "Problema de comunicacion");
+        if (atStart) {
+            EXPECT_EQ(pumps, 0) << "no sweep";
+        }
+        EXPECT_EQ(CountOf(CmdSetGeqBand), 0) << "nothing corrected from a broken sweep";
+        EXPECT_EQ(w.Text3[10].Text(), "0");
+        EXPECT_EQ(AutoEqRunActive, False);
+        EXPECT_EQ(AnalyserPollPaused, False);
+        EXPECT_TRUE(w.Label5[3].Visible());
+        EXPECT_FALSE(w.Label5[5].Visible());
+        EXPECT_TRUE(w.Check2[0].Enabled());
+        EXPECT_EQ(services.PointerOf(&w), vbDefault);
+        EXPECT_TRUE(w.QueryUnload());
+
+        onPump = nullptr;
+        linked.Unit().ClearFaults();
+        linked.AnswerAgain();
+        services.messages.clear();
+        wizard = std::make_unique<FrmRTAWizard>(panel);
+        ASSERT_TRUE(wizard->Label5[0].UserClick());
+    }
+}
+
+TEST_F(AutoEqRunTest, EqOnTheTonePageOpensTheToneLevelWindow)
+{
+    FrmRTAWizard& w = *wizard;
+    w.Label5[1].onClick();
+    ASSERT_TRUE(w.Command1.UserClick());
+    EXPECT_EQ(services.modalWindows, std::vector<std::string>{"FrmEqTone"});
 }
 
 }  // namespace
