@@ -1,5 +1,6 @@
 // The whole program's state back to its start, for tests: the shared tables, and each module's
 // own tables through its reset or its start value.
+#include "analyser/rta_state.h"
 #include "analyser/target_curve.h"
 #include "analyser/tone_level.h"
 #include "app/image.h"
@@ -8,7 +9,9 @@
 #include "graph/phase.h"
 #include "link/device_select.h"
 #include "panel/meter_state.h"
+#include "panel/peq_cursor.h"
 #include "presets/bank_cache.h"
+#include "setters/notch_view.h"
 
 void ResetSharedState()
 {
@@ -34,4 +37,8 @@ void ResetSharedState()
     DeviceNames.fill(std::string());
     ToneLevel.fill(0);
     TargetCurve.fill(0.0);
+    NotchViewNextInputA = 0;
+    CursorArmed.fill(0);
+    CursorMoved.fill(0);
+    ResetAnalyserState();
 }

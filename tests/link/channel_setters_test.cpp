@@ -1,7 +1,9 @@
 // Routing, channel level, master level, polarity and mute, against a simulated unit over a pty.
 #include "setters/qt/channel_setters.h"
 
+#include "app/flag_bracket.h"
 #include "app/factory.h"
+#include "app/flag_bracket.h"
 #include "link/commands.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
@@ -80,7 +82,7 @@ TEST_F(ChannelSetterTest, OutputRoutingShowsItsFeeds)
     const Case cases[] = {{0, true, false}, {1, false, true}, {2, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        panel->Combo3[6].SetListIndex(c.index);
+        WithFlag(UpdatingControls, [&] { panel->Combo3[6].SetListIndex(c.index); });
         SendRouting(6);
         EXPECT_EQ(TakeRequests(),
                   Frames{RequestFrame(CmdSetRouting, {6, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(c.index)})});
@@ -102,7 +104,7 @@ TEST_F(ChannelSetterTest, InputSourceShowsItsPathAndCaption)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         Image().ParamBlock[GeneratorIdx + GeneratorTypePos] = c.generatorType;
-        panel->Combo3[1].SetListIndex(c.source);
+        WithFlag(UpdatingControls, [&] { panel->Combo3[1].SetListIndex(c.source); });
         SendRouting(1);
         EXPECT_EQ(TakeRequests(),
                   Frames{RequestFrame(CmdSetRouting, {1, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(c.source)})});
@@ -116,14 +118,14 @@ TEST_F(ChannelSetterTest, PhaseSendsTheMaskRebuiltFromEveryFlag)
 {
     Record().PolarityFlag.fill(0);
     Record().PolarityFlag[5] = 1;  // set by a refresh or a copy, not by this box
-    panel->Check2[2].SetValue(1);
+    WithFlag(UpdatingControls, [&] { panel->Check2[2].SetValue(1); });
     SendPhase(2);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetPhaseMask, {2, 0, 0, 0, 0, 0, 0, 36})});
     EXPECT_EQ(Record().PolarityFlag[2], 1.0);
     EXPECT_EQ(Image().ParamBlock[PolarityBitsIdx], 36);
     EXPECT_EQ(linked.Unit().WorkingBlock()[PolarityBitsIdx], 36);
 
-    panel->Check2[2].SetValue(0);
+    WithFlag(UpdatingControls, [&] { panel->Check2[2].SetValue(0); });
     SendPhase(2);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetPhaseMask, {2, 0, 0, 0, 0, 0, 0, 32})});
     EXPECT_EQ(Record().PolarityFlag[2], 0.0);
@@ -133,7 +135,7 @@ TEST_F(ChannelSetterTest, MuteSendsTheChannelsOwnFlagAndStoresTheMask)
 {
     Record().MuteFlag.fill(0);
     Record().MuteFlag[2] = Record().MuteFlag[3] = 1;  // Out1 and Out2 muted
-    panel->Check1[4].SetValue(1);
+    WithFlag(UpdatingControls, [&] { panel->Check1[4].SetValue(1); });
     SendMute(4);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetMute, {4, 0, 0, 0, 0, 0, 0, 1})});
     EXPECT_EQ(Image().ParamBlock[MuteBitsIdx], 28);
@@ -141,7 +143,7 @@ TEST_F(ChannelSetterTest, MuteSendsTheChannelsOwnFlagAndStoresTheMask)
     EXPECT_EQ(panel->Label19[4].Caption(), "Muted");
     EXPECT_EQ(panel->Label19[4].ForeColor(), RGB(255, 0, 0));
 
-    panel->Check1[4].SetValue(0);
+    WithFlag(UpdatingControls, [&] { panel->Check1[4].SetValue(0); });
     SendMute(4);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetMute, {4, 0, 0, 0, 0, 0, 0, 0})});
     EXPECT_EQ(Image().ParamBlock[MuteBitsIdx], 12);
@@ -156,7 +158,7 @@ TEST_F(ChannelSetterTest, WithSendingSuspendedDisplaysStillFollow)
     SendChannelLevel(3);
     panel->Slider31.SetValue(10);
     SendMasterLevel();
-    panel->Combo3[3].SetListIndex(1);
+    WithFlag(UpdatingControls, [&] { panel->Combo3[3].SetListIndex(1); });
     SendRouting(3);
     SuspendSend = False;
     EXPECT_TRUE(TakeRequests().empty());

@@ -4,6 +4,7 @@
 #include "setters/qt/feedback_setters.h"
 
 #include "app/factory.h"
+#include "app/flag_bracket.h"
 #include "app/image.h"
 #include "app/state.h"
 #include "panel/qt/FrmCtrl.h"
@@ -56,7 +57,7 @@ protected:
 TEST_F(FeedbackSettersTest, FbkOnLocksTheSettingsAndAfsTestFollowsBothInputs)
 {
     ASSERT_EQ(Afs(0)[0], 0);
-    W().Check11[1].SetValue(1);
+    WithFlag(UpdatingControls, [&] { W().Check11[1].SetValue(1); });
     SendFeedbackOn(1);
     EXPECT_EQ(Sent(), Frames{RequestFrame(FeedbackOn, {1, 0, 0, 0, 0, 0, 0, 1})});
     EXPECT_EQ(Afs(1)[0], 1);
@@ -65,7 +66,7 @@ TEST_F(FeedbackSettersTest, FbkOnLocksTheSettingsAndAfsTestFollowsBothInputs)
     EXPECT_FALSE(W().Command8.Enabled());
 
     linked.ClearLog();
-    W().Check11[1].SetValue(0);
+    WithFlag(UpdatingControls, [&] { W().Check11[1].SetValue(0); });
     SendFeedbackOn(1);
     EXPECT_EQ(Sent(), Frames{RequestFrame(FeedbackOn, {1, 0, 0, 0, 0, 0, 0, 0})});
     EXPECT_EQ(Afs(1)[0], 0);
@@ -73,12 +74,12 @@ TEST_F(FeedbackSettersTest, FbkOnLocksTheSettingsAndAfsTestFollowsBothInputs)
     EXPECT_TRUE(W().Command8.Enabled());
 
     // With In A running, turning In B off keeps "AFS TEST" disabled.
-    W().Check11[0].SetValue(1);
+    WithFlag(UpdatingControls, [&] { W().Check11[0].SetValue(1); });
     SendFeedbackOn(0);
-    W().Check11[1].SetValue(2);  // a grey box counts as on
+    WithFlag(UpdatingControls, [&] { W().Check11[1].SetValue(2); });  // a grey box counts as on
     SendFeedbackOn(1);
     EXPECT_EQ(Afs(1)[0], 1);
-    W().Check11[1].SetValue(0);
+    WithFlag(UpdatingControls, [&] { W().Check11[1].SetValue(0); });
     SendFeedbackOn(1);
     EXPECT_FALSE(W().Command8.Enabled());
     EXPECT_EQ(EnabledSettings(0), 0);
@@ -90,7 +91,7 @@ TEST_F(FeedbackSettersTest, FbkOnLocksTheSettingsAndAfsTestFollowsBothInputs)
 TEST_F(FeedbackSettersTest, AFailedFbkOnKeepsTheByteAndEnablingButNotAfsTest)
 {
     linked.GoSilent();
-    W().Check11[0].SetValue(1);
+    WithFlag(UpdatingControls, [&] { W().Check11[0].SetValue(1); });
     SendFeedbackOn(0);
     EXPECT_EQ(Afs(0)[0], 1);
     EXPECT_EQ(EnabledSettings(0), 0);
@@ -114,21 +115,21 @@ TEST_F(FeedbackSettersTest, EverySettingSendsTheInputsFourStoredBytes)
     Afs(0)[4] = 6;
     const uint8_t b1 = Afs(1)[1], b2 = Afs(1)[2], b3 = Afs(1)[3];
     const SettingsCase cases[] = {
-        {"Mid Music on In A", [](FrmCtrl& w) { w.Combo5[0].SetListIndex(2); }, SendAfsType, 0,
+        {"Mid Music on In A", [](FrmCtrl& w) { WithFlag(UpdatingControls, [&] { w.Combo5[0].SetListIndex(2); }); }, SendAfsType, 0,
          RequestFrame(FeedbackSettings, {0, 0, 0, 0, 3, 2, 1, 6})},
-        {"7 fixed notches on In A", [](FrmCtrl& w) { w.Combo8[0].SetListIndex(7); }, SendFixedNotchCount, 0,
+        {"7 fixed notches on In A", [](FrmCtrl& w) { WithFlag(UpdatingControls, [&] { w.Combo8[0].SetListIndex(7); }); }, SendFixedNotchCount, 0,
          RequestFrame(FeedbackSettings, {0, 0, 0, 0, 7, 2, 1, 6})},
-        {"live lift off on In A", [](FrmCtrl& w) { w.Check17[0].SetValue(0); }, SendLiveLiftOn, 0,
+        {"live lift off on In A", [](FrmCtrl& w) { WithFlag(UpdatingControls, [&] { w.Check17[0].SetValue(0); }); }, SendLiveLiftOn, 0,
          RequestFrame(FeedbackSettings, {0, 0, 0, 0, 7, 2, 0, 6})},
-        {"60 min on In A", [](FrmCtrl& w) { w.Combo7[0].SetListIndex(14); }, SendLiftAfterTime, 0,
+        {"60 min on In A", [](FrmCtrl& w) { WithFlag(UpdatingControls, [&] { w.Combo7[0].SetListIndex(14); }); }, SendLiftAfterTime, 0,
          RequestFrame(FeedbackSettings, {0, 1, 0, 0, 7, 2, 0, 14})},
-        {"3 min on In B", [](FrmCtrl& w) { w.Combo7[1].SetListIndex(6); }, SendLiftAfterTime, 1,
+        {"3 min on In B", [](FrmCtrl& w) { WithFlag(UpdatingControls, [&] { w.Combo7[1].SetListIndex(6); }); }, SendLiftAfterTime, 1,
          RequestFrame(FeedbackSettings, {1, 1, 0, 0, b1, b2, b3, 6})},
-        {"High Music on In B", [](FrmCtrl& w) { w.Combo5[1].SetListIndex(3); }, SendAfsType, 1,
+        {"High Music on In B", [](FrmCtrl& w) { WithFlag(UpdatingControls, [&] { w.Combo5[1].SetListIndex(3); }); }, SendAfsType, 1,
          RequestFrame(FeedbackSettings, {1, 0, 0, 0, b1, 3, b3, 6})},
-        {"live lift on on In B", [](FrmCtrl& w) { w.Check17[1].SetValue(1); }, SendLiveLiftOn, 1,
+        {"live lift on on In B", [](FrmCtrl& w) { WithFlag(UpdatingControls, [&] { w.Check17[1].SetValue(1); }); }, SendLiveLiftOn, 1,
          RequestFrame(FeedbackSettings, {1, 0, 0, 0, b1, 3, 1, 6})},
-        {"a grey live lift is off", [](FrmCtrl& w) { w.Check17[1].SetValue(2); }, SendLiveLiftOn, 1,
+        {"a grey live lift is off", [](FrmCtrl& w) { WithFlag(UpdatingControls, [&] { w.Check17[1].SetValue(2); }); }, SendLiveLiftOn, 1,
          RequestFrame(FeedbackSettings, {1, 0, 0, 0, b1, 3, 0, 6})},
     };
     for (const SettingsCase& c : cases) {
@@ -144,17 +145,17 @@ TEST_F(FeedbackSettersTest, EverySettingSendsTheInputsFourStoredBytes)
 
 TEST_F(FeedbackSettersTest, LiveLiftGreysTheLiftAfterTextButKeepsTheListUsable)
 {
-    W().Check17[0].SetValue(0);
+    WithFlag(UpdatingControls, [&] { W().Check17[0].SetValue(0); });
     SendLiveLiftOn(0);
     EXPECT_EQ(W().Combo7[0].ForeColor(), vbApplicationWorkspace);
     EXPECT_TRUE(W().Combo7[0].Enabled());
     EXPECT_TRUE(W().Combo7[0].UserSelect(3));
-    W().Check17[0].SetValue(1);
+    WithFlag(UpdatingControls, [&] { W().Check17[0].SetValue(1); });
     SendLiveLiftOn(0);
     EXPECT_EQ(W().Combo7[0].ForeColor(), vbWindowText);
 
     linked.GoSilent();
-    W().Check17[0].SetValue(0);
+    WithFlag(UpdatingControls, [&] { W().Check17[0].SetValue(0); });
     SendLiveLiftOn(0);
     EXPECT_EQ(W().Combo7[0].ForeColor(), vbApplicationWorkspace) << "a failed request keeps the colour";
     EXPECT_EQ(Afs(0)[3], 0);
@@ -163,7 +164,7 @@ TEST_F(FeedbackSettersTest, LiveLiftGreysTheLiftAfterTextButKeepsTheListUsable)
 TEST_F(FeedbackSettersTest, AListWithoutAnEntryStoresAndSendsNothing)
 {
     const uint8_t stored = Afs(0)[1];
-    W().Combo8[0].SetListIndex(-1);
+    WithFlag(UpdatingControls, [&] { W().Combo8[0].SetListIndex(-1); });
     SendFixedNotchCount(0);
     EXPECT_TRUE(linked.Sent().empty());
     EXPECT_EQ(Afs(0)[1], stored);

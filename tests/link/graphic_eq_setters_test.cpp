@@ -2,6 +2,7 @@
 #include "setters/qt/graphic_eq_setters.h"
 
 #include "app/factory.h"
+#include "app/flag_bracket.h"
 #include "app/tables.h"
 #include "graph/curve_stores.h"
 #include "link/commands.h"
@@ -62,11 +63,11 @@ TEST_F(GraphicEqSetterTest, WithSendingSuspendedNothingGoesOutAndTheKnobStillMov
 
 TEST_F(GraphicEqSetterTest, BypassSendsTheWholeMaskAndLocksTheEqualiser)
 {
-    panel->Check14[4].SetValue(1);  // Out3 already bypassed
+    WithFlag(UpdatingControls, [&] { panel->Check14[4].SetValue(1); });  // Out3 already bypassed
     SendEqBypass(4);
     TakeRequests();
 
-    panel->Check14[0].SetValue(1);
+    WithFlag(UpdatingControls, [&] { panel->Check14[0].SetValue(1); });
     SendEqBypass(0);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetEqBypassMask, {0, 0, 0, 0, 0, 0, 0, 17})});
     EXPECT_EQ(Image().ParamBlock[EqBypassBitsIdx], 17);
@@ -77,7 +78,7 @@ TEST_F(GraphicEqSetterTest, BypassSendsTheWholeMaskAndLocksTheEqualiser)
     EXPECT_FALSE(panel->Frame5[4].Enabled());
     EXPECT_TRUE(panel->Frame15[1].Enabled());
 
-    panel->Check14[4].SetValue(0);
+    WithFlag(UpdatingControls, [&] { panel->Check14[4].SetValue(0); });
     SendEqBypass(4);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetEqBypassMask, {4, 0, 0, 0, 0, 0, 0, 1})});
     EXPECT_TRUE(panel->Command1[4].Enabled());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/factory.h"
+#include "app/flag_bracket.h"
 #include "app/image.h"
 #include "app/state.h"
 #include "link/commands.h"
@@ -163,7 +164,7 @@ TEST_F(LimiterLinkTest, BypassTicksAndGreyBypassAndTheDisplayFollowsOnSuccess)
     for (const Case c : {Case{1, 1, true}, Case{2, 1, true}, Case{0, 0, false}}) {
         SCOPED_TRACE(c.box);
         SetLimiter(5, {static_cast<uint8_t>(1 - c.bypass), 120, 30, 9});
-        panel->Check9[5].SetValue(c.box);
+        WithFlag(UpdatingControls, [&] { panel->Check9[5].SetValue(c.box); });
         panel->Slider4[5].SetValue(80);
         ParkKnobs(5);
         linked.unit.ClearLog();
@@ -180,7 +181,7 @@ TEST_F(LimiterLinkTest, AFailedRequestKeepsTextAndByteButNotTheKnobOrDisplay)
 {
     SetLimiter(2, {0, 100, 100, 50});
     ParkKnobs(2);
-    panel->Check9[2].SetValue(1);
+    WithFlag(UpdatingControls, [&] { panel->Check9[2].SetValue(1); });
     linked.GoSilent();
 
     panel->Slider4[2].SetValue(0);

@@ -4,6 +4,7 @@
 #include "setters/qt/eq_cursors.h"
 
 #include "app/factory.h"
+#include "app/flag_bracket.h"
 #include "link/commands.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
@@ -27,9 +28,9 @@ protected:
     // Section s as the user leaves it before the setter runs.
     void Edit(int16_t s, int type, const std::string& hz, int step, int slider)
     {
-        panel->Combo4[s].SetListIndex(type);
+        WithFlag(UpdatingControls, [&] { panel->Combo4[s].SetListIndex(type); });
         panel->Text4[s].SetText(hz);
-        panel->HScroll3[s].SetValue(step);
+        WithFlag(UpdatingControls, [&] { panel->HScroll3[s].SetValue(step); });
         panel->Slider2[s].SetValue(slider);
     }
     std::array<uint8_t, 5> SectionBytes(int16_t s) const
@@ -120,6 +121,9 @@ TEST_F(PeqSetterTest, AllPassIIIsRefusedAboveTwelveThousandHertzPerOctave)
         bool accepted;
     };
     const Case cases[] = {{"12000", 7, true}, {"12001", 7, false}, {"20000", 14, true}, {"20000", 13, false}};
+    // The setter alone: the frequency bar's own handler, which the restore runs and which sends
+    // the section again, is the panel's (tested with the section controls).
+    panel->HScroll2[1].onChange = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hz) + " Hz, step " + std::to_string(c.step));
         Edit(1, 0, "500", 3, 24);  // an accepted peaking section first

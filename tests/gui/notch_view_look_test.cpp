@@ -1,0 +1,47 @@
+// What a person sees of the notch view: every row title, heading and box text fits where it
+// stands, the rows do not overlap, and every frame lies inside the window.
+#include "setters/qt/FrmFbkView.h"
+
+#include "app/state.h"
+#include "support/qt/offline_panel.h"
+#include "support/qt/scripted_services.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+int TextWidth(const Control& control, const std::string& text)
+{
+    return QFontMetrics(control.Widget()->font()).horizontalAdvance(QString::fromStdString(text));
+}
+
+TEST(NotchViewLook, TextsFitAndNothingLeavesTheWindow)
+{
+    ScriptedServices services;
+    SharedStateReset reset;
+    Offline = True;
+    FrmFbkView window;
+    const QRect inside = window.rect();
+    for (const Frame* frame : {&window.Frame1, &window.Frame2})
+        EXPECT_TRUE(inside.contains(frame->Widget()->geometry()));
+    EXPECT_TRUE(inside.contains(window.Command1.Widget()->geometry()));
+    for (int input = 0; input < 2; ++input) {
+        const Label& heading = window.Label5[input];
+        EXPECT_GE(heading.Widget()->width(), TextWidth(heading, heading.Caption()));
+        const QRect frame = window.Label5[input].Widget()->parentWidget()->rect();
+        for (int i = 12 * input; i < 12 * input + 12; ++i) {
+            const Label& title = window.Label2[i];
+            const Label& hz = window.Label1[i];
+            const Label& insert = window.Label3[i];
+            EXPECT_GE(title.Widget()->width(), TextWidth(title, title.Caption())) << title.Caption();
+            EXPECT_GE(hz.Widget()->width(), TextWidth(hz, "65535 Hz") + 4) << i;
+            EXPECT_GE(insert.Widget()->width(), TextWidth(insert, "OFF") + 4) << i;
+            EXPECT_LE(title.Widget()->geometry().right(), hz.Widget()->geometry().left()) << i;
+            EXPECT_LE(hz.Widget()->geometry().right(), insert.Widget()->geometry().left()) << i;
+            EXPECT_TRUE(frame.contains(insert.Widget()->geometry())) << i;
+        }
+    }
+}
+
+} // namespace
