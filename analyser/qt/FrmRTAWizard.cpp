@@ -21,8 +21,6 @@
 
 namespace {
 
-FrmRTAWizard* openAnalyser = nullptr;
-
 constexpr uint32_t BarBackground = RGB(63, 72, 77);
 constexpr CommandParams ModeOff = {0, 0, 0, 0, 0, 0, 0, 0};
 
@@ -64,21 +62,17 @@ void ShowPinkPage(FrmRTAWizard& w)
 
 }  // namespace
 
-FrmRTAWizard* OpenAnalyser() { return openAnalyser; }
-
 FrmRTAWizard::FrmRTAWizard(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FrmRTAWizard");
     BuildWindow();
     Wire();
-    openAnalyser = this;
     Load();
 }
 
 FrmRTAWizard::~FrmRTAWizard()
 {
     TimerReadRTA.SetEnabled(false);
-    if (openAnalyser == this) openAnalyser = nullptr;
 }
 
 void FrmRTAWizard::Load()

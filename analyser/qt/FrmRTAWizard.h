@@ -150,6 +150,3 @@ private:
     std::vector<std::unique_ptr<Frame>> groups_;
     std::vector<std::unique_ptr<Label>> captions_;
 };
-
-// The analyser window that is open, nullptr when none is.
-FrmRTAWizard* OpenAnalyser();
