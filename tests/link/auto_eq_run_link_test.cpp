@@ -246,6 +246,20 @@ TEST_F(AutoEqRunTest, SeveralDeviationsConvergeToTheCodesTheirArithmeticGives)
     ExpectRunEnded(w);
 }
 
+TEST_F(AutoEqRunTest, UsuarioBlendsTheTargetWithTheFirstMeasurement)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, 4}}));
+    FrmRTAWizard& w = OpenPinkPage(0, 8);
+    w.Combo5[3].SetListIndex(1);
+    linked.ClearLog();
+    ASSERT_TRUE(w.Label5[4].UserClick());
+    // The target takes half of the first measurement's +3.9 dB: an error of -1.9 dB is within 3 dB.
+    EXPECT_EQ(CountOf(CmdStartMeasurement), 1);
+    EXPECT_EQ(CountOf(CmdSetGeqBand), 0);
+    EXPECT_NEAR(NormTargetDb[10], (4 - 4 / 28.0) / 2, 0.01);
+    ExpectRunEnded(w);
+}
+
 TEST_F(AutoEqRunTest, StopAsksAndEndsTheRunCleanly)
 {
     linked.Unit().SetRoomCurve(RoomWith({{10, 4}}));
