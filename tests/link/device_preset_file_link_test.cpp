@@ -8,6 +8,8 @@
 #include "app/state.h"
 #include "link/qt/connect_read.h"
 #include "panel/qt/FrmCtrl.h"
+#include "setters/qt/channel_setters.h"
+#include "setters/qt/graphic_eq_setters.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/offline_panel.h"
 #include "support/qt/sim_ports.h"
@@ -167,6 +169,34 @@ TEST_F(DevicePresetFileTest, OpeningUploadsTheBlockRefreshesAndSendsTheMutesAfte
     DeviceRecord record{};
     ASSERT_TRUE(ReadUnitState(read, record, panel->ProgressBar1));
     EXPECT_TRUE(SameBytes(std::span(read.ParamBlock).first(WorkingBlockSize), Distinctive()));
+}
+
+// Edit, save, change, open: the window, the image and the unit are back at the saved edit.
+TEST_F(DevicePresetFileTest, AnEditSavedAndReopenedComesBackEverywhere)
+{
+    panel->Slider1[2].SetValue(60);         // Out1 at 0 dB
+    SendChannelLevel(2);
+    panel->Slider3[5].SetValue(10);         // In A band 5 at +7 dB
+    SendGraphicEqBand(5);
+    const std::string path = Preset() + "/edit.TRV";
+    services.paths.push_back(path);
+    SaveDevicePresetFile();
+    const auto saved = FileBytes(path);
+
+    panel->Slider1[2].SetValue(150);
+    SendChannelLevel(2);
+    panel->Slider3[5].SetValue(40);
+    SendGraphicEqBand(5);
+    Open(path);
+
+    EXPECT_EQ(panel->Slider1[2].Value(), 60);
+    EXPECT_EQ(panel->Text1[2].Text(), "0");
+    EXPECT_EQ(panel->Slider3[5].Value(), 10);
+    EXPECT_EQ(panel->Text3[5].Text(), "7");
+    EXPECT_EQ(DeviceRecords[0].GeqGainDb[5], 7.0);
+    EXPECT_TRUE(SameBytes(ImageBlock(), std::span(saved).first(WorkingBlockSize)));
+    EXPECT_TRUE(SameBytes(unit.WorkingBlock(), std::span(saved).first(WorkingBlockSize)));
+    ExpectUsableAfterwards();
 }
 
 // The refresh takes the file's delay unit into the record before it shows the temperature (which
