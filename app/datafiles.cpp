@@ -1,6 +1,7 @@
 #include "app/datafiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,10 +20,19 @@ std::string DataFilePath(const std::string& name)
 
 namespace {
 
+// A named pipe or a device would block the read (or the open) for ever: only a regular file is
+// opened, anything else counts as missing and stays as it is. O_NONBLOCK keeps the open itself
+// from waiting should the entry change in between; it means nothing for a regular file.
 int OpenDataFile(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (!IsRegularOrMissing(path)) return -1;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0 && errno != ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 
@@ -47,6 +57,13 @@ void ReadBankFile(const char* name, std::array<Record, N>& cache, std::size_t re
 }
 
 }  // namespace
+
+bool IsRegularOrMissing(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
 
 std::size_t ReadDataFileBytes(const std::string& path, uint8_t* dest, std::size_t count)
 {

@@ -6,6 +6,8 @@
 // longer file is read only that far. A file that can neither be opened nor
 // created (no write access to the folder, a folder of that name...) counts
 // as missing. An existing file that cannot be opened for writing is still read.
+// Only regular files are read: a named pipe, a device or a folder in a data
+// file's place counts as missing and is neither read nor replaced.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +16,10 @@
 
 // AppFolder joined with the file name, spelt exactly as given.
 std::string DataFilePath(const std::string& name);
+
+// True when `path` names a regular file (through links) or nothing at all;
+// false for a pipe, a device, a folder, or an entry that cannot be examined.
+bool IsRegularOrMissing(const std::string& path);
 
 // Opens the file as described above and reads up to count bytes into dest.
 // Returns the number of bytes read; dest beyond them is left as it was.

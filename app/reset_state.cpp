@@ -1,5 +1,6 @@
 // The whole program's state back to its start, for tests: the shared tables, and each module's
 // own tables through its reset or its start value.
+#include "analyser/rta_state.h"
 #include "analyser/target_curve.h"
 #include "analyser/tone_level.h"
 #include "app/image.h"
@@ -39,4 +40,5 @@ void ResetSharedState()
     NotchViewNextInputA = 0;
     CursorArmed.fill(0);
     CursorMoved.fill(0);
+    ResetAnalyserState();
 }

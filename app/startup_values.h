@@ -10,6 +10,11 @@
 // positive number gives 1.0 (the scale is a divisor).
 double ScreenScaleFor(double logicalDpiX);
 
+// The program's ScreenScale whatever the logical dots per inch: the windows
+// are laid out in device-independent pixels, which the toolkit already
+// scales to the desktop, so the geometry is that of 96 dots per inch.
+constexpr double ProgramScreenScale = 1.0;
+
 // True when the language identifier (four lowercase hex digits) stands in
 // CommaLocaleIds: whole, case-sensitive match, entries in list order.
 bool IsCommaLocale(std::string_view languageId);

@@ -29,7 +29,9 @@ bool WriteWords(const char* name, const int16_t* words, std::size_t count)
         bytes[2 * i] = static_cast<char>(word & 0xFF);
         bytes[2 * i + 1] = static_cast<char>(word >> 8);
     }
-    std::ofstream file(DataFilePath(name), std::ios::binary | std::ios::trunc);
+    const std::string path = DataFilePath(name);
+    if (!IsRegularOrMissing(path)) return false;  // a pipe would block the open; it stays as it is
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);
 }

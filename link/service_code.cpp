@@ -38,7 +38,9 @@ std::optional<ServiceCode> ParseServiceCode(const std::string& text)
 
 ServiceCode ReadServiceCode()
 {
-    std::ifstream file(DataFilePath(ServiceCodeFileName), std::ios::binary);
+    const std::string path = DataFilePath(ServiceCodeFileName);
+    if (!IsRegularOrMissing(path)) return DefaultServiceCode;  // a pipe would block the read
+    std::ifstream file(path, std::ios::binary);
     if (!file) return DefaultServiceCode;
     std::string text(MaxSettingBytes + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -17,10 +17,32 @@ SimFaultRule ShortFor(uint8_t command, std::size_t length)
     return {SimFaultKind::Short, 1, command, length};
 }
 
+SimFaultRule SilentAt(uint32_t request)
+{
+    SimFaultRule rule{SimFaultKind::Silent, request, {}};
+    rule.LastRequest = request;
+    return rule;
+}
+
+SimFaultRule LateAt(uint32_t request, std::chrono::microseconds delay)
+{
+    SimFaultRule rule{SimFaultKind::Late, request, {}};
+    rule.Delay = delay;
+    rule.LastRequest = request;
+    return rule;
+}
+
+SimFaultRule LateFor(uint8_t command, std::chrono::microseconds delay)
+{
+    SimFaultRule rule{SimFaultKind::Late, 1, command};
+    rule.Delay = delay;
+    return rule;
+}
+
 const SimFaultRule* MatchingFault(const SimFaults& faults, uint32_t number, uint8_t command)
 {
     for (const SimFaultRule& rule : faults.Rules) {
-        if (number < rule.FromRequest)
+        if (number < rule.FromRequest || number > rule.LastRequest)
             continue;
         if (rule.Command && *rule.Command != command)
             continue;

@@ -16,6 +16,8 @@ std::optional<SimReply> SimUnit::Handle(const SimFrame& request)
     SimExchange exchange{number, request, {}};
     if (reply)
         exchange.Reply = reply->Bytes;
+    if (log_.size() == LogCapacity)
+        log_.pop_front();
     log_.push_back(std::move(exchange));
     return reply;
 }
@@ -33,7 +35,9 @@ std::optional<SimReply> SimUnit::Respond(const SimFrame& request, uint32_t numbe
         return std::nullopt;
 
     SimReply reply{{full->begin(), full->end()}, faults_.ReplyDelay};
-    if (fault && fault->Kind == SimFaultKind::Garbage)
+    if (fault && fault->Kind == SimFaultKind::Late)
+        reply.Delay = fault->Delay;
+    else if (fault && fault->Kind == SimFaultKind::Garbage)
         reply.Bytes = GarbageReply(*full);
     else if (fault && fault->Kind == SimFaultKind::Short)
         reply.Bytes = ShortReply(*full, fault->ShortLength);
@@ -211,7 +215,7 @@ std::optional<uint32_t> SimUnit::DspValue(uint8_t block, uint16_t address) const
 std::vector<SimExchange> SimUnit::Log() const
 {
     std::lock_guard lock(mutex_);
-    return log_;
+    return {log_.begin(), log_.end()};
 }
 
 std::vector<uint8_t> SimUnit::LoggedCommands() const

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -30,6 +32,11 @@ struct SimExchange {
 
 class SimUnit {
 public:
+    // The log keeps the most recent exchanges only, so that a unit polled for hours neither
+    // grows without bound nor stalls a reply to move its log; a full connect read with every
+    // memory stored and the longest window sequences fit many times over.
+    static constexpr std::size_t LogCapacity = 4096;
+
     explicit SimUnit(std::array<uint8_t, 3> userKey = SimDefaultUserKey);
 
     // One request in, the reply (or silence) out; logged either way.
@@ -79,6 +86,7 @@ public:
     // The value last written to a DSP address of a block (CmdWriteDspCoefficient
     // or CmdWriteDspSetting); none if it was never written.
     std::optional<uint32_t> DspValue(uint8_t block, uint16_t address) const;
+    // The last LogCapacity exchanges since ClearLog, oldest first.
     std::vector<SimExchange> Log() const;
     std::vector<uint8_t> LoggedCommands() const;  // command byte of each request
     uint32_t RequestCount() const;
@@ -91,7 +99,7 @@ private:
     mutable std::mutex mutex_;
     SimUnitState state_;
     SimFaults faults_;
-    std::vector<SimExchange> log_;
+    std::deque<SimExchange> log_;
     uint32_t requests_ = 0;
     uint32_t probes_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "ui/color.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -24,6 +25,18 @@ QString LabelText(const QString& caption)
     return shown;
 }
 
+// Runs of several blanks between words are padding that pushes the next word onto a new line of
+// a narrow label; shown literally they scatter the words. Such a caption is shown as those words
+// on lines of their own, so a centred label centres them as one block.
+QString PaddedLinesText(const QString& caption)
+{
+    static const QRegularExpression padding(QStringLiteral(" {3,}"));
+    const QString trimmed = caption.trimmed();
+    if (!trimmed.contains(padding))
+        return caption;
+    return trimmed.split(padding).join(u'\n');
+}
+
 } // namespace
 
 Label::Label(QWidget* parent)
@@ -39,7 +52,7 @@ void Label::SetCaption(const std::string& caption)
 {
     caption_ = caption;
     if (Widget())
-        label()->setText(LabelText(FromAnsi(caption)));
+        label()->setText(PaddedLinesText(LabelText(FromAnsi(caption))));
 }
 
 QString Label::ShownText() const { return Widget() ? label()->text() : QString(); }

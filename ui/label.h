@@ -3,7 +3,10 @@
 //   Label& l = Label20.Add(2, window);  l.Move(...);  l.SetCaption("Guardar");
 //   l.onClick = [&] { ... };            // test: l.UserClick();
 //
-// The caption is data: "InputA&&B" shows as "InputA&B", as a label shows an ampersand.
+// The caption is data: "InputA&&B" shows as "InputA&B", as a label shows an ampersand. Words
+// spaced apart by runs of three or more blanks (padding meant to wrap them onto lines of their
+// own) show one run per line: "      Guardar      Preset Bafle" shows as "Guardar" over
+// "Preset Bafle".
 // Alignment 0 left, 1 right, 2 centre; BackStyle 0 transparent, 1 opaque (BackColor).
 #pragma once
 

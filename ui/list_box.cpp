@@ -2,6 +2,7 @@
 
 #include "ui/color.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -98,6 +99,8 @@ void ListBox::ShowItems()
         }
     }
     widget->setCurrentRow(ListIndex());
+    if (columns_ > 0)
+        ShowColumns();
 }
 
 void ListBox::ShowListIndex()
@@ -117,6 +120,15 @@ void ListBox::ShowTick(int32_t index)
         item->setCheckState(ticks_[static_cast<std::size_t>(index)] ? Qt::Checked : Qt::Unchecked);
 }
 
+int ListBox::WidestEntry() const
+{
+    int widest = 0;
+    const QFontMetrics metrics = list()->fontMetrics();
+    for (int row = 0; row < list()->count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(list()->item(row)->text()));
+    return widest;
+}
+
 void ListBox::ShowColumns()
 {
     if (!Widget())
@@ -132,6 +144,8 @@ void ListBox::ShowColumns()
     widget->setFlow(QListView::TopToBottom);
     widget->setWrapping(true);
     widget->setResizeMode(QListView::Adjust);
-    const int columnWidth = std::max(1, (widget->width() - 2 * widget->frameWidth()) / columns_);
+    // A column takes its share of the box, or more where an entry would not fit: no entry is cut.
+    const int share = (widget->width() - 2 * widget->frameWidth()) / columns_;
+    const int columnWidth = std::max({1, share, WidestEntry() + ColumnPadding});
     widget->setGridSize(QSize(columnWidth, widget->fontMetrics().height() + 4));
 }

@@ -1,5 +1,6 @@
 // List box, optionally with a check box on every entry (the "check-box list"), optionally laid
-// out in columns that scroll sideways. See ui/list_control.h for the entries and the events.
+// out in columns that scroll sideways. A column is its share of the box's width, widened where
+// an entry would not fit. See ui/list_control.h for the entries and the events.
 //
 // Selected(i) is entry i's tick in a check-box list (setting it runs nothing); in a plain list
 // it is whether i is the highlighted entry. A user's tick (UserTick) toggles the tick, highlights
@@ -38,6 +39,10 @@ protected:
 private:
     void ShowTick(int32_t index);
     void ShowColumns();
+    int WidestEntry() const;  // pixels
+
+    // Room an entry needs beside its text in a column: the item's margins and a gap.
+    static constexpr int ColumnPadding = 14;
 
     bool checkBoxes_;
     std::vector<bool> ticks_;

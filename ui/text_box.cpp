@@ -71,7 +71,9 @@ QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(Widget()); }
 
 void TextBox::SetText(const std::string& text)
 {
-    text_ = text;
+    // As a Windows edit box: the text ends at its first NUL (names read from the unit are often
+    // NUL-padded); what the box shows is all it holds.
+    text_ = text.substr(0, text.find('\0'));
     selStart_ = static_cast<int32_t>(text_.size());
     selLength_ = 0;
     ShowText();

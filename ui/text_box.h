@@ -9,7 +9,8 @@
 //   t.onKeyPress = [&](int16_t& key) { if (key == 13) ApplyTyped(); else if (!Allowed(key)) key = '?'; };
 //   // test: t.SetText(""); t.UserType("2.3"); t.UserKey(13);
 //
-// Text is one byte per character (Windows-1252). After SetText the caret stands at the end.
+// Text is one byte per character (Windows-1252). SetText takes the text up to its first NUL, as
+// a Windows edit box does. After SetText the caret stands at the end.
 #pragma once
 
 #include "ui/control.h"

@@ -69,6 +69,7 @@ SplashSurroundings CurrentSurroundings()
     SplashSurroundings surroundings;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         surroundings.LogicalDpiX = screen->logicalDotsPerInchX();
+        // Device-independent pixels, the units every window of the program is laid out in.
         surroundings.ScreenWidth = screen->geometry().width();
         surroundings.ScreenHeight = screen->geometry().height();
     }
@@ -88,7 +89,9 @@ void frmSplash::Load() { Load(CurrentSurroundings()); }
 
 void frmSplash::Load(const SplashSurroundings& surroundings)
 {
-    ScreenScale = ScreenScaleFor(surroundings.LogicalDpiX);
+    // Qt lays out in device-independent pixels and scales them for the desktop itself; scaling
+    // the geometry again by the logical dots per inch would shrink every curve against its grid.
+    ScreenScale = ProgramScreenScale;
     SetTwipsPerPixel(15 * ScreenScale);
     SetSize(ScreenScale * DesignWidth, ScreenScale * DesignHeight);
 

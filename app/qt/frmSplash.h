@@ -14,8 +14,8 @@
 
 // What the splash's load reads from the machine.
 struct SplashSurroundings {
-    double LogicalDpiX = 96;  // of the primary screen
-    int ScreenWidth = 0;      // pixels
+    double LogicalDpiX = 96;  // of the primary screen; the program's scale does not follow it
+    int ScreenWidth = 0;      // device-independent pixels
     int ScreenHeight = 0;
     std::string LanguageId;   // four lowercase hex digits
     std::string CurrentFolder;

@@ -13,19 +13,20 @@ FrmRead::FrmRead(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FrmRead");
     setWindowTitle("Leer memoria");
-    setFixedSize(TwipsToPixels(5400), TwipsToPixels(3900));
+    // Wide enough for three columns of "09: " and a 16-character name.
+    setFixedSize(TwipsToPixels(7200), TwipsToPixels(3900));
     Label1.Move(120, 120, 2000, 255);
     Label1.SetCaption("Memoria");
-    List1.Move(120, 400, 5055, 2055);
+    List1.Move(120, 400, 6960, 2055);
     List1.SetColumns(3);
     List1.Widget()->setToolTip("Seleccionar memoria");
-    Label2.Move(120, 2580, 5055, 255);
+    Label2.Move(120, 2580, 6960, 255);
     Label2.SetCaption("Por favor espere, cargando.......");
-    ProgressBar1.Move(120, 2880, 5055, 255);
-    Command1.Add(0, this).Move(2640, 3300, 1215, 375);
+    ProgressBar1.Move(120, 2880, 6960, 255);
+    Command1.Add(0, this).Move(4545, 3300, 1215, 375);
     Command1[0].SetCaption("Cancelar");
     Command1[0].onClick = [this] { done(0); };
-    Command1.Add(1, this).Move(3960, 3300, 1215, 375);
+    Command1.Add(1, this).Move(5865, 3300, 1215, 375);
     Command1[1].SetCaption("Leer");
     Command1[1].onClick = [this] { Recall(); };
     Load();

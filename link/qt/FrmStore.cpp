@@ -11,10 +11,11 @@ FrmStore::FrmStore(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FrmStore");
     setWindowTitle("Guardar memoria");
-    setFixedSize(TwipsToPixels(5400), TwipsToPixels(4500));
+    // Wide enough for three columns of "09: " and a 16-character name.
+    setFixedSize(TwipsToPixels(7200), TwipsToPixels(4500));
     Label1.Move(120, 120, 2000, 255);
     Label1.SetCaption("Memoria");
-    List1.Move(120, 400, 5055, 2055);
+    List1.Move(120, 400, 6960, 2055);
     List1.SetColumns(3);
     List1.Widget()->setToolTip("Doble click para copiar nombre");
     Label2.Move(120, 2580, 2400, 255);
@@ -26,11 +27,11 @@ FrmStore::FrmStore(QWidget* parent) : QDialog(parent)
     Combo1.Move(2760, 2860, 1215, 315);
     for (int position = 1; position <= MemoryCount; ++position)
         Combo1.AddItem(std::to_string(position));
-    ProgressBar1.Move(120, 3360, 5055, 255);
-    Command1.Add(0, this).Move(2640, 3780, 1215, 375);
+    ProgressBar1.Move(120, 3360, 6960, 255);
+    Command1.Add(0, this).Move(4545, 3780, 1215, 375);
     Command1[0].SetCaption("Cancelar");
     Command1[0].onClick = [this] { done(0); };
-    Command1.Add(1, this).Move(3960, 3780, 1215, 375);
+    Command1.Add(1, this).Move(5865, 3780, 1215, 375);
     Command1[1].SetCaption("Guardar");
     Command1[1].onClick = [this] { Store(); };
     List1.onDblClick = [this] { CopyListedMemory(); };

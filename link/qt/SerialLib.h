@@ -4,6 +4,13 @@
 // how the name becomes a device), 8 data bits, no parity, one stop bit, no
 // flow control. A transaction writes one 13-byte frame and waits for a 13-byte
 // reply, blocking the calling thread: it never runs the event loop.
+//
+// The reply is not checked, so a reply that comes after its request has timed
+// out would pass for the next request's and shift every reply after it. After
+// a time-out the next transaction therefore first waits out the late reply:
+// it reads and drops what arrives until the missing bytes are in or the line
+// has been quiet for the guard (the timed-out request's own time-out, at least
+// half a second). Only that next transaction pays the wait.
 #pragma once
 
 #include <array>
@@ -36,10 +43,11 @@ public:
     int32_t SerialInit(int32_t frameLength, int32_t portCount);
     // Opens "COM<n>" at `baud`; 0 = open. A port already open is closed first.
     int32_t SerialOpen(const std::string& portName, int32_t baud);
-    // Drops stale input, writes the frame and waits up to `timeoutMs` (times
-    // the time-out scale) for 13 reply bytes, which then replace the frame.
-    // 0 only when all 13 came; the reply's content is not checked. The two
-    // flags and the mode make no difference here.
+    // Waits out a late reply (see above), drops stale input, writes the frame
+    // and waits up to `timeoutMs` (times the time-out scale) from the end of
+    // the write for 13 reply bytes, which then replace the frame. 0 only when
+    // all 13 came; the reply's content is not checked. The two flags and the
+    // mode make no difference here.
     int32_t SerialTransact(std::array<uint8_t, 13>& frame, int32_t timeoutMs, int16_t flagA,
                            int16_t flagB, int32_t mode);
     void SerialClose();
@@ -51,18 +59,34 @@ public:
     // the default, is the current folder).
     void SetAppFolder(const std::string& folder) { appFolder_ = folder; }
     // Every transaction time-out is multiplied by this (tests scale it down).
+    // Scaling down never takes a time-out below MinScaledTimeoutMs (nor above
+    // its own length): a loaded machine needs that long to answer at all.
     void SetTimeoutScale(double scale) { timeoutScale_ = scale; }
+    static constexpr int32_t MinScaledTimeoutMs = 1000;
+    // The least guard after a time-out, before scaling.
+    static constexpr int32_t LateReplyGuardMs = 500;
+    // The time-out and mode of the last transaction, as passed.
+    int32_t LastTimeoutMs() const { return lastTimeoutMs_; }
+    int32_t LastMode() const { return lastMode_; }
     // The path the open port was opened by (".../COM5", "/dev/ttyUSB0");
     // empty while none is open.
     std::string OpenPortPath() const;
 
 private:
     int ScaledTimeout(int32_t timeoutMs) const;
+    int32_t WriteFrame(const std::array<uint8_t, 13>& frame, int waitMs);
     int32_t ReadReply(std::array<uint8_t, 13>& frame, const QDeadlineTimer& deadline);
+    void NoteTimeOut(int32_t timeoutMs);
+    void WaitOutLateReply();
 
     std::unique_ptr<QSerialPort> port_;
     std::string portPath_;
     std::string appFolder_;
     double timeoutScale_ = 1.0;
     int32_t portCount_ = 32;
+    int32_t lastTimeoutMs_ = 0;
+    int32_t lastMode_ = 0;
+    // Reply bytes that a timed-out request may still send, and how long to wait for them.
+    int64_t owedBytes_ = 0;
+    int guardMs_ = 0;
 };

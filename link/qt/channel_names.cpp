@@ -78,8 +78,8 @@ void SendChannelNames()
         const std::string imageName = ImageChannelName(ch);
         SetChannelName(name, ch);
         if (SendName(ch, unit) != 0) {
+            // The view options and overlay boxes keep their captions.
             KeepUnsentNames(ch, imageName, unit);
-            CaptionSources(panel, unit);
             return;
         }
         ChannelNamesShown.at(ChannelUnitIndex(ch, unit)) = name;

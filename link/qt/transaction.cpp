@@ -20,6 +20,7 @@ inline constexpr const char* LinkLostTitle = "Problema de comunicacion";
 // or modal window opened while a request is in progress runs its own event loop, in which a
 // timer or a click could start another one: that one is not sent.
 bool RequestInProgress = false;
+bool LastAnswered = false;
 
 class RequestGuard {
 public:
@@ -60,8 +61,11 @@ void ReportLostLink()
 
 }  // namespace
 
+bool LastRequestAnswered() { return LastAnswered; }
+
 int16_t SendCommand(uint8_t device, uint8_t command, const CommandParams& params)
 {
+    LastAnswered = false;
     if (NothingToSend() || RequestInProgress)
         return 0;
     RequestGuard guard;
@@ -73,6 +77,7 @@ int16_t SendCommand(uint8_t device, uint8_t command, const CommandParams& params
     if (Transact(working, timeout.Milliseconds, timeout.Mode) == 0) {
         ReplyBuffer = working;
         LinkOk = True;
+        LastAnswered = true;
         return 0;
     }
     if (ReportLinkErrors != True)

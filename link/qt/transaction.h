@@ -18,6 +18,11 @@ int16_t SendCommand(uint8_t device, uint8_t command, uint8_t p1, uint8_t p2, uin
                     uint8_t p4, uint8_t p5, uint8_t p6, uint8_t p7, uint8_t p8);
 int16_t SendCommand(uint8_t device, uint8_t command, const CommandParams& params);
 
+// Whether the last SendCommand got its reply: false when it failed and when nothing was sent
+// (Offline, no port, SuspendSend, another request in progress). Readers that must not take stale
+// reply bytes for fresh ones ask it.
+bool LastRequestAnswered();
+
 // SendCommand to `unit`, with the device byte the command carries (CommandDeviceByte in
 // link/commands.h: the unit, 0 for the probe and the closing request, the window slot for the DSP
 // writes).

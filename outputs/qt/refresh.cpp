@@ -1,30 +1,46 @@
-// For now the refresh sets the controls, records and captions itself and shows the values in
-// the knobs and entry boxes; the parameter setters, which will take over those displays, do not
-// run here yet.
+// The refresh runs in a fixed order of steps: each sets a block's controls from the image (with
+// UpdatingControls True unless its handler is meant to run) and then runs the block's setters,
+// which fill in the texts, knobs, records, image bytes and curves with sending suspended. Every
+// image byte is held to the range of the control it feeds before the control takes it, so a
+// damaged image or file cannot reach past a list or a table.
 #include "outputs/qt/refresh.h"
 
 #include "app/factory.h"
 #include "app/flag_bracket.h"
 #include "app/numtext.h"
 #include "app/state.h"
-#include "app/tables.h"
 #include "graph/qt/plotting.h"
-#include "link/commands.h"
 #include "link/qt/channel_names.h"
-#include "link/qt/transaction.h"
 #include "outputs/qt/channel_tab.h"
+#include "outputs/qt/crossover.h"
+#include "outputs/qt/limiter.h"
+#include "outputs/qt/meter_mode.h"
+#include "outputs/qt/links.h"
 #include "outputs/qt/view_modes.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/knob_families.h"
+#include "outputs/limiter_codes.h"
 #include "setters/channel_level_code.h"
+#include "setters/compressor_codes.h"
 #include "setters/eq_gain_code.h"
 #include "setters/frequency_code.h"
 #include "setters/master_level_code.h"
+#include "setters/noise_gate_codes.h"
 #include "setters/peq_bandwidth_code.h"
+#include "setters/sub_harmonic_codes.h"
+#include "setters/qt/channel_setters.h"
+#include "setters/qt/delay_setters.h"
 #include "setters/qt/eq_cursors.h"
+#include "setters/qt/feedback_setters.h"
+#include "setters/qt/graphic_eq_setters.h"
+#include "setters/qt/peq_setters.h"
+#include "setters/qt/generator.h"
+#include "setters/qt/input_dynamics.h"
+#include "link/commands.h"
+#include "link/qt/transaction.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -34,322 +50,428 @@ void Guarded(Change change)
     WithFlag(UpdatingControls, change);
 }
 
-// An image byte held to the range of the control it feeds.
+// An image byte held to the range 0..high of the control it feeds.
 int Held(int value, int high) { return std::clamp(value, 0, high); }
+int16_t CheckValue(uint8_t byte) { return byte != 0 ? 1 : 0; }
 
 bool Comma() { return DecimalComma == 1; }
 
-std::string Number(double value) { return DoubleText(value, Comma()); }
-
-uint8_t Byte(const ParamBlock& block, int at) { return block[at]; }
-
-// The input names and tabs, plain or linked.
-void ShowInputNames(FrmCtrl& w, int16_t unit, bool linked)
+void PlaceKnob(FrmCtrl& w, const KnobFamily& family, int index)
 {
-    if (linked) {
-        ChannelNames[ChannelUnitIndex(0, unit)] = "InputA&&B";
-        w.Label8[0].SetCaption("InputA&&B");
-        w.Label8[1].SetVisible(false);
-        w.Image26[1].SetEnabled(false);
-    } else {
-        ChannelNames[ChannelUnitIndex(0, unit)] = "InputA";
-        ChannelNames[ChannelUnitIndex(1, unit)] = "InputB";
-        w.Label8[0].SetCaption("InputA");
-        w.Label8[1].SetCaption("InputB");
-        w.Label8[1].SetVisible(true);
-        w.Image26[1].SetEnabled(true);
+    family.knob(w, index).SetTop(KnobTopOf(family, family.slider(w, index).Value()));
+}
+
+// What one run of the refresh works on.
+struct Run {
+    FrmCtrl& w;
+    int16_t unit;
+    DeviceImage& image;
+    DeviceRecord& record;
+    ParamBlock& block;
+    uint8_t feedbackOn[2];
+    uint8_t muteBits;
+
+    uint8_t At(int offset) const { return block[offset]; }
+    int FrequencyAt(int offset) const { return ShownFrequency(GetWordBE(block, offset)); }
+};
+
+// Step 2: both feedback eliminators off while the rest is set.
+void SwitchFeedbackOff(Run& r)
+{
+    r.feedbackOn[0] = r.At(AfsIdx[0] + AfsOnPos);
+    r.feedbackOn[1] = r.At(AfsIdx[1] + AfsOnPos);
+    Guarded([&] {
+        r.w.Check11[0].SetValue(0);
+        r.w.Check11[1].SetValue(0);
+    });
+    SendFeedbackOn(0);
+    SendFeedbackOn(1);
+}
+
+// Step 4.
+void SetEqBypass(Run& r)
+{
+    const uint8_t bits = r.At(EqBypassBitsIdx);
+    for (int ch = 0; ch < 8; ++ch) {
+        EqBypassed[ChannelUnitIndex(ch, r.unit)] = MaskBit(bits, ch) ? 1 : 0;
+        Guarded([&] { r.w.Check14[ch].SetValue(MaskBit(bits, ch) ? 1 : 0); });
+    }
+    for (int16_t ch = 0; ch < 8; ++ch)
+        SendEqBypass(ch);
+}
+
+// Step 5.
+void SetGraphicEq(Run& r)
+{
+    for (int16_t b = 0; b < 56; ++b) {
+        Guarded([&] { r.w.Slider3[b].SetValue(EqGainSlider(r.At(GeqIdx[b]))); });
+        SendGraphicEqBand(b);
+        DrawGraphicEqCurve(b);
     }
 }
 
-void SetEqualisers(FrmCtrl& w, DeviceRecord& record, const ParamBlock& block, int16_t unit)
+// Steps 6 and 7.
+void SetParametricEq(Run& r)
 {
-    const uint8_t bypassBits = Byte(block, EqBypassBitsIdx);
-    for (int ch = 0; ch < 8; ++ch) {
-        EqBypassed[ChannelUnitIndex(ch, unit)] = MaskBit(bypassBits, ch) ? 1 : 0;
-        Guarded([&] { w.Check14[ch].SetValue(MaskBit(bypassBits, ch) ? 1 : 0); });
-    }
-    for (int b = 0; b < 56; ++b)
-        Guarded([&] { w.Slider3[b].SetValue(EqGainSlider(Byte(block, GeqIdx[b]))); });
     for (int out = 2; out < 8; ++out)
         for (int i = 0; i < 3; ++i)
-            record.PeqBypass[3 * (out - 2) + i] = MaskBit(Byte(block, PeqBypIdx[out]), i) ? 1.0 : 0.0;
-    for (int s = 0; s < 18; ++s) {
+            r.record.PeqBypass[3 * (out - 2) + i] = MaskBit(r.At(PeqBypIdx[out]), i) ? 1.0 : 0.0;
+    for (int16_t s = 0; s < 18; ++s) {
         const int at = PeqIdx[s];
-        const int type = Held(Byte(block, at + PeqTypePos), 8);
+        const int type = Held(r.At(at + PeqTypePos), 8);
         Guarded([&] {
-            w.Slider2[s].SetValue(EqGainSlider(Byte(block, at + PeqGainPos)));
-            w.Text4[s].SetText(FrequencyText(GetWordBE(block, at + PeqFreqPos)));
-            w.HScroll3[s].SetValue(HeldCode(Byte(block, at + PeqStepPos), PeqBandwidthMax));
-            w.Combo4[s].SetListIndex(type);
-            PeqTypes[ChannelUnitIndex(s, unit)] = static_cast<int16_t>(type);
+            r.w.Slider2[s].SetValue(EqGainSlider(r.At(at + PeqGainPos)));
+            r.w.Text4[s].SetText(FrequencyText(GetWordBE(r.block, at + PeqFreqPos)));
+            r.w.HScroll3[s].SetValue(HeldCode(r.At(at + PeqStepPos), PeqBandwidthMax));
+            r.w.Combo4[s].SetListIndex(type);
+            PeqTypes[ChannelUnitIndex(s, r.unit)] = static_cast<int16_t>(type);
+            PaintPeqBypass(s);
         });
+        SendPeqSection(s);
+        DrawPeqCurve(s);
     }
+    for (int16_t ch = 0; ch < 8; ++ch)
+        RefreshEqCurve(ch);
 }
 
-void SetInputs(FrmCtrl& w, const ParamBlock& block)
+// Step 8.
+void SetNoiseGates(Run& r)
 {
-    for (int in = 0; in < 2; ++in) {
+    for (int16_t in = 0; in < 2; ++in) {
         const int gate = GateIdx[in];
         Guarded([&] {
-            w.Check16[in].SetValue(Byte(block, gate + GateOnPos) ? 1 : 0);
-            w.Slider9[in].SetValue(6 - Held(Byte(block, gate + GateThresholdPos), 6));
-            w.Slider10[in].SetValue(21 - Held(Byte(block, gate + GateAttackPos), 21));
-            w.Slider11[in].SetValue(19 - Held(Byte(block, gate + GateReleasePos), 19));
+            r.w.Check16[in].SetValue(CheckValue(r.At(gate + GateOnPos)));
+            r.w.Slider9[in].SetValue(NoiseGateThresholdSlider(r.At(gate + GateThresholdPos)));
+            r.w.Slider10[in].SetValue(NoiseGateAttackSlider(r.At(gate + GateAttackPos)));
+            r.w.Slider11[in].SetValue(NoiseGateReleaseSlider(r.At(gate + GateReleasePos)));
         });
+        SendNoiseGate(in);
     }
-    for (int ch = 0; ch < 8; ++ch)
-        Guarded([&] { w.Combo3[ch].SetListIndex(Held(Byte(block, RouteIdx[ch]), ch < 2 ? 1 : 2)); });
-    for (int in = 0; in < 2; ++in) {
-        const int comp = CompIdx[in];
-        Guarded([&] {
-            w.Check9[in].SetValue(Byte(block, comp + CompBypassPos) ? 1 : 0);
-            w.Slider400[in].SetValue(200 - Held(Byte(block, comp + CompThresholdPos), 200));
-            w.Slider401[in].SetValue(13 - Held(Byte(block, comp + CompRatioPos), 13));
-            w.Text401[in].SetText(RatioText[13 - w.Slider401[in].Value()]);
-            w.Slider402[in].SetValue(100 - Held(Byte(block, comp + CompKneePos), 100));
-            w.Text402[in].SetText(WholeText(100 - w.Slider402[in].Value()));
-            w.Slider403[in].SetValue(39 - Held(Byte(block, comp + CompAttackPos), 39));
-            w.Text403[in].SetText(Number(CompAttackList[39 - w.Slider403[in].Value()]));
-            w.Slider404[in].SetValue(74 - Held(Byte(block, comp + CompReleasePos), 74));
-            w.Text404[in].SetText(Number(CompReleaseList[74 - w.Slider404[in].Value()]));
-        });
-        w.Slider405[in].SetValue(40 - Held(Byte(block, CompGainIdx[in]), 40));
-    }
-    w.Slider31.SetValue(MasterLevelSlider(Byte(block, MasterLevelIdx)));
-    for (int ch = 0; ch < 8; ++ch)
-        w.Slider1[ch].SetValue(ChannelLevelSlider(Byte(block, GainIdx[ch])));
 }
 
-void SetChannels(FrmCtrl& w, DeviceRecord& record, const DeviceImage& image)
+// Step 9.
+void SetRouting(Run& r)
 {
-    const ParamBlock& block = image.ParamBlock;
-    const uint8_t polarity = Byte(block, PolarityBitsIdx);
-    for (int ch = 0; ch < 8; ++ch) {
-        record.PolarityFlag[ch] = MaskBit(polarity, ch) ? 1.0 : 0.0;
-        Guarded([&] { w.Check2[ch].SetValue(MaskBit(polarity, ch) ? 1 : 0); });
+    for (int16_t ch = 0; ch < 8; ++ch) {
+        Guarded([&] { r.w.Combo3[ch].SetListIndex(Held(r.At(RouteIdx[ch]), ch < 2 ? 1 : 2)); });
+        SendRouting(ch);
     }
-    for (int in = 0; in < 2; ++in) {
+}
+
+// Step 10: the knobs are placed from the sliders inside the guarded span; the make-up gain's
+// slider is set open and its knob left to its setter.
+void SetCompressors(Run& r)
+{
+    for (int16_t in = 0; in < 2; ++in) {
+        const int comp = CompIdx[in];
+        FrmCtrl& w = r.w;
+        Guarded([&] {
+            w.Check9[in].SetValue(CheckValue(r.At(comp + CompBypassPos)));
+            w.Slider400[in].SetValue(CompThresholdSlider(r.At(comp + CompThresholdPos)));
+            w.Slider401[in].SetValue(CompRatioSlider(r.At(comp + CompRatioPos)));
+            w.Text401[in].SetText(CompRatioText(CompRatioCode(w.Slider401[in].Value())));
+            w.Text401[in].Refresh();
+            w.Slider402[in].SetValue(CompKneeSlider(r.At(comp + CompKneePos)));
+            w.Text402[in].SetText(CompKneeText(CompKneeCode(w.Slider402[in].Value())));
+            w.Text402[in].Refresh();
+            w.Slider403[in].SetValue(CompAttackSlider(r.At(comp + CompAttackPos)));
+            w.Text403[in].SetText(CompAttackText(CompAttackCode(w.Slider403[in].Value()), Comma()));
+            w.Text403[in].Refresh();
+            w.Slider404[in].SetValue(CompReleaseSlider(r.At(comp + CompReleasePos)));
+            w.Text404[in].SetText(CompReleaseText(CompReleaseCode(w.Slider404[in].Value()), Comma()));
+            w.Text404[in].Refresh();
+            PlaceKnob(w, CompThresholdKnob, in);
+            PlaceKnob(w, CompRatioKnob, in);
+            PlaceKnob(w, CompKneeKnob, in);
+            PlaceKnob(w, CompAttackKnob, in);
+            PlaceKnob(w, CompReleaseKnob, in);
+        });
+        SendCompressorBypass(in);
+        SendCompressorThreshold(in);
+        SendCompressorRatio(in);
+        SendCompressorKnee(in);
+        SendCompressorAttack(in);
+        SendCompressorRelease(in);
+        w.Slider405[in].SetValue(CompGainSlider(r.At(CompGainIdx[in])));
+        SendCompressorGain(in);
+    }
+}
+
+// Steps 11 and 12: the level sliders are set open (a slider set by code runs nothing).
+void SetLevels(Run& r)
+{
+    r.w.Slider31.SetValue(MasterLevelSlider(r.At(MasterLevelIdx)));
+    SendMasterLevel();
+    for (int16_t ch = 0; ch < 8; ++ch) {
+        r.w.Slider1[ch].SetValue(ChannelLevelSlider(r.At(GainIdx[ch])));
+        SendChannelLevel(ch);
+    }
+}
+
+// Step 13.
+void SetPolarity(Run& r)
+{
+    const uint8_t polarity = r.At(PolarityBitsIdx);
+    for (int ch = 0; ch < 8; ++ch) {
+        Guarded([&] {
+            r.record.PolarityFlag[ch] = MaskBit(polarity, ch) ? 1.0 : 0.0;
+            r.w.Check2[ch].SetValue(MaskBit(polarity, ch) ? 1 : 0);
+        });
+    }
+    for (int16_t ch = 0; ch < 8; ++ch)
+        SendPhase(ch);
+}
+
+// Step 14.
+void SetSubHarmonics(Run& r)
+{
+    for (int16_t in = 0; in < 2; ++in) {
         const int sub = SubIdx[in];
         Guarded([&] {
-            w.Check15[in].SetValue(Byte(block, sub + SubBypassPos) != 0 ? 1 : 0);
-            w.Slider7[in].SetValue(100 - Held(Byte(block, sub + SubMixPos), 100));
-            w.UpDown4[in].SetValue(Held(Byte(block, sub + SubRangePos), 1));
+            r.w.Check15[in].SetValue(CheckValue(r.At(sub + SubBypassPos)));
+            r.w.Slider7[in].SetValue(SubMixSlider(r.At(sub + SubMixPos)));
+            r.w.UpDown4[in].SetValue(Held(r.At(sub + SubRangePos), 1));
         });
+        SendSubHarmonic(in);
+        SendSubHarmonicRange(in);
     }
-    for (int f = 0; f < 12; ++f) {
+}
+
+// Step 15.
+void SetCrossovers(Run& r)
+{
+    for (int16_t f = 0; f < 12; ++f) {
         const int at = XoverIdx[f];
-        record.XoverFreqHz[f] = GetWordBE(block, at + XoverFreqPos);
-        record.XoverSlope[f] = Byte(block, at + XoverSlopePos);
+        const int hz = r.FrequencyAt(at + XoverFreqPos);
+        const int slope = Held(r.At(at + XoverSlopePos), 8);
+        r.record.XoverFreqHz[f] = hz;
+        r.record.XoverSlope[f] = slope;
         Guarded([&] {
-            w.Text8[f].SetText(FrequencyText(GetWordBE(block, at + XoverFreqPos)));
-            w.Combo2[f].SetListIndex(Held(Byte(block, at + XoverSlopePos), 8));
+            r.w.Text8[f].SetText(WholeText(hz));
+            r.w.Combo2[f].SetListIndex(slope);
         });
+        SendCrossoverFilter(f);
+        DrawCrossoverCurve(f);
     }
-    record.TempUnit = Held(image.SysBlock[SysTempUnit], 1);
-    record.Temperature = static_cast<int16_t>(Held(image.SysBlock[SysTemperature], 70));
+}
+
+// Step 16. The record takes the image's delay unit before the temperature is shown: showing it
+// shows the delays again in the record's unit and writes that unit back into the image.
+void SetTemperature(Run& r)
+{
+    r.record.DelayUnit = Held(r.image.SysBlock[SysDelayUnit], 1);
     Guarded([&] {
-        w.OptionTemp[record.TempUnit].SetValue(true);
-        w.HScrollTemp.SetValue(record.Temperature);
+        r.record.TempUnit = static_cast<int16_t>(Held(r.image.SysBlock[SysTempUnit], 1));
+        r.w.OptionTemp[r.record.TempUnit].SetValue(true);
+        r.record.Temperature = static_cast<int16_t>(Held(r.image.SysBlock[SysTemperature], 70));
+        r.w.HScrollTemp.SetValue(r.record.Temperature);
     });
-    record.DelayUnit = Held(image.SysBlock[SysDelayUnit], 1);
-    for (int ch = 0; ch < 8; ++ch) {
+    SendTemperature();
+}
+
+// Step 17: the delay unit's option is set open, so its own handler runs.
+void SetDelays(Run& r)
+{
+    for (int16_t ch = 0; ch < 8; ++ch) {
         const int at = DelayIdx[ch];
         Guarded([&] {
-            w.UpDown2[ch].SetValue(std::min<int>(GetWordBE(block, at), w.UpDown2[ch].Max()));
-            w.UpDown1[ch].SetValue(Held(Byte(block, at + 2), 48));
+            r.w.UpDown2[ch].SetValue(std::min<int>(GetWordBE(r.block, at), r.w.UpDown2[ch].Max()));
+            r.w.UpDown1[ch].SetValue(Held(r.At(at + 2), 48));
         });
+        SendDelay(ch);
     }
-    w.Option1[static_cast<int>(record.DelayUnit)].SetValue(true);
-    record.LimiterUnit = static_cast<int16_t>(Held(image.SysBlock[SysLimiterUnit], 1));
+    r.w.Option1[static_cast<int>(r.record.DelayUnit)].SetValue(true);
+}
+
+// Step 18.
+void SetLimiterUnit(Run& r)
+{
     Guarded([&] {
-        w.OptionLim[record.LimiterUnit].SetValue(true);
+        r.record.LimiterUnit = static_cast<int16_t>(Held(r.image.SysBlock[SysLimiterUnit], 1));
+        r.w.OptionLim[r.record.LimiterUnit].SetValue(true);
         for (int ch = 2; ch < 8; ++ch)
-            w.LabelThr[ch].SetCaption(record.LimiterUnit != 0 ? "Threshold [ V ]" : "Threshold [dBu]");
+            r.w.LabelThr[ch].SetCaption(LimiterThresholdCaption(r.record.LimiterUnit != 0));
     });
-    for (int ch = 2; ch < 8; ++ch) {
+}
+
+// Step 19.
+void SetLimiters(Run& r)
+{
+    for (int16_t ch = 2; ch < 8; ++ch) {
         const int at = LimiterIdx[ch];
+        FrmCtrl& w = r.w;
         Guarded([&] {
-            w.Check9[ch].SetValue(Byte(block, at + LimiterBypassPos) != 0 ? 1 : 0);
-            w.Slider4[ch].SetValue(200 - Held(Byte(block, at + LimiterThresholdPos), 200));
-            w.Slider5[ch].SetValue(225 - Held(Byte(block, at + LimiterReleasePos), 225));
-            w.Slider6[ch].SetValue(99 - Held(Byte(block, at + LimiterAttackPos), 99));
+            w.Check9[ch].SetValue(CheckValue(r.At(at + LimiterBypassPos)));
+            w.Slider4[ch].SetValue(LimiterThresholdSlider(r.At(at + LimiterThresholdPos)));
+            w.Slider5[ch].SetValue(LimiterReleaseSlider(r.At(at + LimiterReleasePos)));
+            w.Slider6[ch].SetValue(LimiterAttackSlider(r.At(at + LimiterAttackPos)));
         });
+        SendLimiterBypass(ch);
+        SendLimiterThreshold(ch);
+        SendLimiterRelease(ch);
+        SendLimiterAttack(ch);
     }
 }
 
-void SetGeneratorAndMeters(FrmCtrl& w, ParamBlock& block, int16_t unit)
+// Step 20: the window's generator is always the pink-noise generator.
+void SetGenerator(Run& r)
 {
-    block[GeneratorIdx + GeneratorTypePos] = 1;
+    r.block[GeneratorIdx + GeneratorTypePos] = 1;
     Guarded([&] {
-        w.Combo6.SetListIndex(block[GeneratorIdx + GeneratorTypePos]);
-        w.Combo9[0].SetListIndex(Held(block[GeneratorIdx + GeneratorToneBandPos], 27));
+        r.w.Combo6.SetListIndex(r.block[GeneratorIdx + GeneratorTypePos]);
+        r.w.Combo9[0].SetListIndex(Held(r.At(GeneratorIdx + GeneratorToneBandPos), 27));
     });
-    const uint8_t meterBits = block[MeterModeBitsIdx];
-    for (int ch = 0; ch < 8; ++ch)
-        MeterMode[ChannelUnitIndex(ch, unit)] = MaskBit(meterBits, ch) ? 1 : 0;
-    for (int ch = 0; ch < 8; ++ch)
-        Guarded([&] { w.Combo1[ch].SetListIndex(MeterMode[ChannelUnitIndex(ch, unit)]); });
+    ApplyPinkNoise();
 }
 
-void SetNamesAndViews(FrmCtrl& w, const DeviceImage& image, int16_t unit)
+// Step 21.
+void SetMeterModes(Run& r)
 {
-    ShowInputNames(w, unit, image.ParamBlock[InputLinkIdx] != 0);
+    MeterModeMask[r.unit] = r.At(MeterModeBitsIdx);
+    for (int ch = 0; ch < 8; ++ch)
+        MeterMode[ChannelUnitIndex(ch, r.unit)] = MaskBit(MeterModeMask[r.unit], ch) ? 1 : 0;
+    for (int ch = 0; ch < 8; ++ch)
+        Guarded([&] { r.w.Combo1[ch].SetListIndex(MeterMode[ChannelUnitIndex(ch, r.unit)]); });
+    for (int16_t ch = 0; ch < 8; ++ch)
+        SendMeterMode(ch);
+}
+
+// Step 22: any non-zero InputLink byte shares one name for the inputs here.
+void SetChannelNames(Run& r)
+{
+    const bool linked = r.At(InputLinkIdx) != 0;
+    if (linked) {
+        ChannelNames[ChannelUnitIndex(0, r.unit)] = "InputA&&B";
+    } else {
+        ChannelNames[ChannelUnitIndex(0, r.unit)] = "InputA";
+        ChannelNames[ChannelUnitIndex(1, r.unit)] = "InputB";
+    }
+    ShowInputTabs(linked);
     for (int ch = 2; ch < 8; ++ch) {
         std::string name;
         for (int i = 0; i < ChannelNameLength; ++i)
-            name += static_cast<char>(image.ParamBlock[NameIdx[ch] + i]);
-        ChannelNames[ChannelUnitIndex(ch, unit)] = name;
+            name += static_cast<char>(r.At(NameIdx[ch] + i));
+        ChannelNames[ChannelUnitIndex(ch, r.unit)] = name;
     }
     SendChannelNames();
+}
+
+// Steps 23-25: the boxes whose handlers run whatever UpdatingControls holds are set open.
+void SetGraphViews(Run& r)
+{
     for (int16_t ch = 0; ch < 8; ++ch) {
-        w.Check3[ch].SetValue(static_cast<int16_t>(Held(image.ViewBlock[CursorFlagAt(ch)], 1)));
+        r.w.Check3[ch].SetValue(static_cast<int16_t>(Held(r.image.ViewBlock[CursorFlagAt(ch)], 1)));
         ShowEqCursors(ch);
     }
-    ControlArray<CheckBox>* overlays[5] = {&w.Check4, &w.Check5, &w.Check6, &w.Check7, &w.Check8};
+    ControlArray<CheckBox>* overlays[5] = {&r.w.Check4, &r.w.Check5, &r.w.Check6, &r.w.Check7, &r.w.Check8};
     for (int16_t k = 0; k < 5; ++k)
         for (int16_t p = 0; p < 6; ++p) {
-            (*overlays[k])[p].SetValue(static_cast<int16_t>(Held(image.ViewBlock[OverlayFlagAt(k, p)], 1)));
+            (*overlays[k])[p].SetValue(static_cast<int16_t>(Held(r.image.ViewBlock[OverlayFlagAt(k, p)], 1)));
             SetGraphOverlay(p, k);
         }
     for (int16_t p = 0; p < 6; ++p) {
-        const int16_t option = static_cast<int16_t>(3 * p + Held(image.ViewBlock[ViewModeAt(p)], 2));
+        const int16_t option = static_cast<int16_t>(3 * p + Held(r.image.ViewBlock[ViewModeAt(p)], 2));
         Guarded([&] {
-            w.Option2[option].SetValue(true);
-            w.Option2[option].Refresh();
+            r.w.Option2[option].SetValue(true);
+            r.w.Option2[option].Refresh();
         });
         SetGraphViewMode(option);
     }
 }
 
-void SetMutesAndFeedback(FrmCtrl& w, DeviceRecord& record, ParamBlock& block, uint8_t muteBits,
-                         const uint8_t feedbackOn[2])
+// Step 26.
+void SetMutes(Run& r)
 {
-    block[MuteBitsIdx] = muteBits;
-    for (int ch = 0; ch < 8; ++ch) {
-        record.MuteFlag[ch] = MaskBit(muteBits, ch) ? 1.0 : 0.0;
-        Guarded([&] { w.Check1[ch].SetValue(static_cast<int16_t>(record.MuteFlag[ch])); });
-    }
-    for (int in = 0; in < 2; ++in) {
-        const int at = AfsIdx[in];
-        block[at + AfsOnPos] = feedbackOn[in];
-        Guarded([&] {
-            w.Check11[in].SetValue(block[at + AfsOnPos] ? 1 : 0);
-            w.Combo8[in].SetListIndex(Held(block[at + AfsFixedNotchesPos], 11));
-            w.Combo5[in].SetListIndex(Held(block[at + AfsTypePos], 3));
-            w.Check17[in].SetValue(block[at + AfsLiveLiftPos] ? 1 : 0);
-            w.Combo7[in].SetListIndex(Held(block[at + AfsLiftAfterPos], 14));
-        });
+    r.block[MuteBitsIdx] = r.muteBits;
+    for (int ch = 0; ch < 8; ++ch)
+        r.record.MuteFlag[ch] = MaskBit(r.muteBits, ch) ? 1.0 : 0.0;
+    for (int16_t ch = 0; ch < 8; ++ch) {
+        Guarded([&] { r.w.Check1[ch].SetValue(static_cast<int16_t>(r.record.MuteFlag[ch])); });
+        SendMute(ch);
     }
 }
 
-// The links; false when a link request failed (the refresh then ends there).
-bool SetLinks(FrmCtrl& w, const ParamBlock& block, int16_t unit)
+// Step 27: the eliminators as the image had them before step 2.
+void SetFeedbackEliminators(Run& r)
 {
-    const uint8_t inputLink = block[InputLinkIdx];
-    InputLinked[unit] = inputLink;
+    for (int in = 0; in < 2; ++in)
+        r.block[AfsIdx[in] + AfsOnPos] = r.feedbackOn[in];
+    for (int16_t in = 0; in < 2; ++in) {
+        const int at = AfsIdx[in];
+        Guarded([&] {
+            r.w.Check11[in].SetValue(CheckValue(r.At(at + AfsOnPos)));
+            r.w.Combo8[in].SetListIndex(Held(r.At(at + AfsFixedNotchesPos), 11));
+            r.w.Combo5[in].SetListIndex(Held(r.At(at + AfsTypePos), 3));
+            r.w.Check17[in].SetValue(CheckValue(r.At(at + AfsLiveLiftPos)));
+            r.w.Combo7[in].SetListIndex(Held(r.At(at + AfsLiftAfterPos), 14));
+        });
+        SendFixedNotchCount(in);
+        SendAfsType(in);
+        SendLiveLiftOn(in);
+        SendLiftAfterTime(in);
+        SendFeedbackOn(in);
+    }
+}
+
+// Steps 28 and 29; false when a link request failed (the refresh ends there).
+bool SetLinks(Run& r)
+{
+    const uint8_t inputLink = r.At(InputLinkIdx);
+    InputLinked[r.unit] = inputLink;
     if (SendCurrentUnitCommand(CmdSetInputLink, InputLinkParams(inputLink)) != 0)
         return false;
-    w.Label20[4].SetForeColor(inputLink == 1 ? 0x00FF00 : vbButtonFace);
-    w.Label20[4].SetCaption(inputLink == 1 ? "Input Linked" : "Input Link");
-    ShowInputNames(w, unit, inputLink == 1);
+    ShowInputLinkItem(inputLink == 1);
+    ShowInputTabs(inputLink == 1);
 
-    const uint8_t outputLinks = block[OutputLinkBitsIdx];
+    const uint8_t outputLinks = r.At(OutputLinkBitsIdx);
     if (SendCurrentUnitCommand(CmdSetOutputLinks, OutputLinksParams(outputLinks)) != 0)
         return false;
-    for (int pair = 0; pair < 3; ++pair) {
+    for (int16_t pair = 0; pair < 3; ++pair) {
         OutputLinked[pair] = MaskBit(outputLinks, pair) ? 1 : 0;
-        w.Label20[11 + pair].SetForeColor(OutputLinked[pair] == 1 ? 0x00FF00 : vbButtonFace);
-        w.Label20[11 + pair].SetCaption(OutputLinked[pair] == 1 ? OutputLinkedText[pair] : OutputLinkText[pair]);
+        ShowOutputLinkItem(pair);
     }
     OutputLinked[3] = MaskBit(outputLinks, OutputLinkLimitersBit) ? 1 : 0;
-    if (inputLink == 1 && CurrentTab == 1)
-        SelectChannelTab(0);
+    PaintLinkAllLimiters();
     return true;
-}
-
-// What the parameter setters will show once they run here: the knobs at their slider's step and
-// the values in the entry boxes.
-void ShowParameterDisplays(FrmCtrl& w, const DeviceRecord& record)
-{
-    const KnobFamily* families[] = {&GeqBandKnob,    &ChannelLevelKnob, &MasterLevelKnob,   &GateThresholdKnob,
-                                    &GateAttackKnob, &GateReleaseKnob,  &PeqGainKnob,       &CompGainKnob,
-                                    &CompThresholdKnob, &CompRatioKnob, &CompKneeKnob,      &CompAttackKnob,
-                                    &CompReleaseKnob, &SubMixKnob,      &GeneratorLevelKnob, &LimiterThresholdKnob,
-                                    &LimiterReleaseKnob, &LimiterAttackKnob};
-    const std::pair<int, int> ranges[] = {{0, 55}, {0, 7}, {0, 0}, {0, 1}, {0, 1}, {0, 1}, {0, 17}, {0, 1}, {0, 1},
-                                          {0, 1},  {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {2, 7}, {2, 7}, {2, 7}};
-    for (size_t f = 0; f < std::size(families); ++f)
-        for (int i = ranges[f].first; i <= ranges[f].second; ++i)
-            families[f]->knob(w, i).SetTop(KnobTopOf(*families[f], families[f]->slider(w, i).Value()));
-
-    for (int b = 0; b < 56; ++b)
-        w.Text3[b].SetText(EqGainText(EqGainCode(w.Slider3[b].Value()), Comma()));
-    for (int ch = 0; ch < 8; ++ch)
-        w.Text1[ch].SetText(ChannelLevelText(ChannelLevelCode(w.Slider1[ch].Value()), Comma()));
-    w.Text31.SetText(MasterLevelText(MasterLevelCode(w.Slider31.Value())));
-    w.Text12.SetText(WholeText(52 - w.Slider8.Value() - 46));
-    for (int in = 0; in < 2; ++in) {
-        w.Text13[in].SetText(WholeText(-60 - 5 * w.Slider9[in].Value()));
-        w.Text14[in].SetText(GateAttackText[21 - w.Slider10[in].Value()]);
-        w.Text15[in].SetText(GateReleaseText[19 - w.Slider11[in].Value()]);
-        w.Text405[in].SetText(Number((40 - w.Slider405[in].Value()) / 2.0));
-        w.Text400[in].SetText(Number((200 - w.Slider400[in].Value()) / 5.0 - 24));
-        w.Text6[in].SetText(WholeText(100 - w.Slider7[in].Value()));
-        w.Text7[in].SetText(w.UpDown4[in].Value() == 0 ? "24-36" : "36-56");
-    }
-    for (int s = 0; s < 18; ++s) {
-        w.Text16[s].SetText(EqGainText(EqGainCode(w.Slider2[s].Value()), Comma()));
-        w.Text5[s].SetText(PeqBandwidthText(w.HScroll3[s].Value(), Comma()));
-        w.Text50[s].SetText(PeqQText(PeqBandwidthOctaves(w.HScroll3[s].Value()), Comma()));
-        WithFlag(ScrollSync, [&] {
-            w.HScroll2[s].SetValue(ShownFrequency(std::atoi(w.Text4[s].Text().c_str())));
-            w.HScroll4[s].SetValue(w.HScroll3[s].Value());
-        });
-    }
-    for (int f = 0; f < 12; ++f)
-        WithFlag(ScrollSync, [&] { w.HScroll1[f].SetValue(std::clamp(std::atoi(w.Text8[f].Text().c_str()), 20, 20000)); });
-    for (int ch = 2; ch < 8; ++ch) {
-        const int threshold = 200 - w.Slider4[ch].Value();
-        w.Text9[ch].SetText(record.LimiterUnit != 0 ? ThresholdVoltText[threshold] : Number(threshold / 5.0 - 24));
-        const int release = 225 - w.Slider5[ch].Value();
-        w.Text10[ch].SetText(release == 225 ? "5" : Number(0.02 * (release + 1)));
-        w.Text11[ch].SetText(WholeText(99 - w.Slider6[ch].Value() + 1));
-    }
-    const int celsius = record.Temperature - 20;
-    w.LabelTemp.SetCaption(record.TempUnit == 0 ? WholeText(celsius) + " \xB0" "C"
-                                                : std::string(TempFahrenheitText[record.Temperature]) + " \xB0" "F");
 }
 
 } // namespace
 
 void LoadControlsFromImage()
 {
-    FlagBracket paused(PollPaused);
     FrmCtrl* window = CurrentPanel();
     if (window == nullptr)
         return;
-    FrmCtrl& w = *window;
+    FlagBracket paused(PollPaused);
     const int16_t unit = CurrentDevice();
-    DeviceImage& image = DeviceImages[unit];
-    DeviceRecord& record = DeviceRecords[unit];
-    ParamBlock& block = image.ParamBlock;
+    Run r{*window, unit, DeviceImages[unit], DeviceRecords[unit], DeviceImages[unit].ParamBlock, {0, 0}, 0};
 
-    const uint8_t feedbackOn[2] = {block[AfsIdx[0] + AfsOnPos], block[AfsIdx[1] + AfsOnPos]};
-    Guarded([&] {
-        w.Check11[0].SetValue(0);
-        w.Check11[1].SetValue(0);
-    });
-    const uint8_t muteBits = block[MuteBitsIdx];
-
-    SetEqualisers(w, record, block, unit);
-    SetInputs(w, block);
-    SetChannels(w, record, image);
-    SetGeneratorAndMeters(w, block, unit);
-    SetNamesAndViews(w, image, unit);
-    SetMutesAndFeedback(w, record, block, muteBits, feedbackOn);
-    if (!SetLinks(w, block, unit))
+    SwitchFeedbackOff(r);
+    r.muteBits = r.At(MuteBitsIdx);
+    SetEqBypass(r);
+    SetGraphicEq(r);
+    SetParametricEq(r);
+    SetNoiseGates(r);
+    SetRouting(r);
+    SetCompressors(r);
+    SetLevels(r);
+    SetPolarity(r);
+    SetSubHarmonics(r);
+    SetCrossovers(r);
+    SetTemperature(r);
+    SetDelays(r);
+    SetLimiterUnit(r);
+    SetLimiters(r);
+    SetGenerator(r);
+    SetMeterModes(r);
+    SetChannelNames(r);
+    SetGraphViews(r);
+    SetMutes(r);
+    SetFeedbackEliminators(r);
+    if (!SetLinks(r))
         return;
-    ShowParameterDisplays(w, record);
+    if (r.At(InputLinkIdx) == 1 && CurrentTab == 1)
+        SelectChannelTab(0);
 
     NoPlot = 0;
     for (int16_t ch = 0; ch < 8; ++ch)

@@ -2,12 +2,18 @@
 #include "panel/qt/FrmCtrl.h"
 
 #include "panel/qt/FrmCtrl_build.h"
+#include "panel/qt/crossover_controls.h"
+#include "panel/qt/delay_controls.h"
+#include "panel/qt/generator_controls.h"
 #include "panel/qt/indicators.h"
 #include "panel/qt/channel_switches.h"
 #include "panel/qt/feedback_controls.h"
 #include "panel/qt/knob_handlers.h"
 #include "panel/qt/peq_section_controls.h"
+#include "panel/qt/limiter_controls.h"
+#include "panel/qt/phase_mute_controls.h"
 #include "panel/qt/side_menu.h"
+#include "panel/qt/sub_harmonic_controls.h"
 #include "panel/qt/status_poll.h"
 
 #include "analyser/tone_level.h"
@@ -67,6 +73,12 @@ FrmCtrl::FrmCtrl(QWidget* parent) : QWidget(parent)
     WirePeqSectionControls(*this);
     WireChannelSwitches(*this);
     WireFeedbackControls(*this);
+    WirePhaseAndMute(*this);
+    WireSubHarmonicControls(*this);
+    WireGeneratorControls(*this);
+    WireCrossoverControls(*this);
+    WireDelayControls(*this);
+    WireLimiterControls(*this);
     LinkLostHook = ShowConnectionState;
 }
 

@@ -209,8 +209,10 @@ void FrmCtrl::BuildGraphRow(int ch)
                                                     {10000, "10k"}, {20000, "20k"}};
     for (const auto& [hz, text] : ticks) {
         const double x = graphLeft + std::log10(hz / 20.0) * 2885.0;
-        AddLegend(page, x - Px(14), graphTop + 2895 + Px(1), Px(28), Px(12), QString::fromLatin1(text),
-                  Qt::AlignHCenter | Qt::AlignTop, 6.5);
+        // The last legend ends at the grid's right edge: the options column starts right after it.
+        const bool last = hz == ticks[std::size(ticks) - 1].first;
+        AddLegend(page, last ? x - Px(28) : x - Px(14), graphTop + 2895 + Px(1), Px(28), Px(12),
+                  QString::fromLatin1(text), (last ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop, 6.5);
     }
 
     // View controls beside the graph.

@@ -1,5 +1,6 @@
 #include "panel/qt/side_menu.h"
 
+#include "analyser/qt/FrmRTAWizard.h"
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/qt/FrmConnect.h"
@@ -11,6 +12,7 @@
 #include "link/qt/panel_lock.h"
 #include "link/qt/transaction.h"
 #include "outputs/qt/device_preset_files.h"
+#include "outputs/qt/links.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
 #include "panel/qt/preset_openers.h"
@@ -18,9 +20,7 @@
 
 #include <functional>
 
-// Only the items that open or run the unit-management windows, the whole-unit files and the
-// preset windows have a handler yet; the link, analyser and wizard items have none, so a click on
-// them does nothing.
+// Only the wizard item has no handler yet: a click on it does nothing.
 
 namespace {
 
@@ -30,10 +30,14 @@ constexpr int ItemSaveFile = 0;
 constexpr int ItemOpenFile = 1;
 constexpr int ItemStore = 2;
 constexpr int ItemRead = 3;
+constexpr int ItemAnalyser = 5;
 constexpr int ItemLock = 7;
 constexpr int ItemUserKey = 8;
 constexpr int ItemConnect = 9;
 constexpr int ItemNewUserKey = 10;
+constexpr int ItemInputLink = 4;
+constexpr int ItemFirstPairLink = 11;
+constexpr int ItemLimitersLink = 15;
 
 void RestartPoll(FrmCtrl& window)
 {
@@ -81,6 +85,15 @@ void ConnectOrDisconnect(FrmCtrl& window)
         RunItem(window, [&window] { ShowWindow<FrmConnect>(window); });
 }
 
+// The link items do nothing while code is setting the window's controls; the poll is left alone
+// then, so it keeps running.
+void RunLinkItem(FrmCtrl& window, const std::function<void()>& item)
+{
+    if (UpdatingControls == True)
+        return;
+    RunItem(window, item);
+}
+
 void Wire(FrmCtrl& window, int item, std::function<void()> action)
 {
     if (window.Label20.Exists(item))
@@ -96,9 +109,23 @@ void WireSideMenu(FrmCtrl& window)
     Wire(window, ItemOpenFile, [w] { RunItem(*w, OpenDevicePresetFile); });
     Wire(window, ItemStore, [w] { RunItem(*w, [w] { ShowWindow<FrmStore>(*w); }); });
     Wire(window, ItemRead, [w] { RunItem(*w, [w] { ShowWindow<FrmRead>(*w); }); });
+    Wire(window, ItemAnalyser, [w] {
+        RunItem(*w, [w] {
+            SetMousePointer(w, vbArrowHourglass);
+            ShowWindow<FrmRTAWizard>(*w);
+        });
+    });
     Wire(window, ItemLock, [w] { RunItem(*w, TogglePanelLock); });
     Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
     Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });
     Wire(window, ItemNewUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmNewPassword>(*w); }); });
+    Wire(window, ItemInputLink, [w] { RunLinkItem(*w, ToggleInputLink); });
+    for (int16_t pair = 0; pair < 3; ++pair)
+        Wire(window, ItemFirstPairLink + pair, [w, pair] { RunLinkItem(*w, [pair] { ToggleOutputLink(pair); }); });
+    Wire(window, ItemLimitersLink, [w] { RunLinkItem(*w, ToggleLinkAllLimiters); });
+    window.Command10.onClick = [] {
+        if (UpdatingControls != True)
+            ToggleInputLink();
+    };
     WirePresetOpeners(window);
 }

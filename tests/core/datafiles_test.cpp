@@ -7,9 +7,17 @@
 #include <vector>
 
 #include "analyser/target_curve.h"
+#include "analyser/tone_level.h"
 #include "app/datafiles.h"
 #include "app/state.h"
+#include "link/device_select.h"
+#include "link/service_code.h"
 #include "presets/bank_cache.h"
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -194,6 +202,43 @@ TEST_F(DataFiles, FilesThatCannotBeOpenedCountAsMissing)
     TargetCurve.fill(99.0);
     ReadTargetFile();
     for (double v : TargetCurve) EXPECT_EQ(v, 0.0);
+}
+
+// A named pipe in a data file's place would hold its reader (or writer) for ever. The test keeps
+// the pipe open at both ends with bytes waiting in it, so that a reader that took the pipe for a
+// file would come back with those bytes instead of hanging.
+TEST_F(DataFiles, APipeInAFilesPlaceCountsAsMissingAndStaysAPipe)
+{
+    struct Case {
+        const char* name;
+        std::function<bool()> readsAsMissing;  // runs the reader or writer
+    };
+    const Case cases[] = {
+        {"Target.ini", [] { ReadTargetFile(); return TargetCurve[0] == 0.0 && TargetCurve[27] == 0.0; }},
+        {"Spfdb.ini", [] { ReadBankCaches(); return FactorySpeakerCache[0].Bytes[0] == 0; }},
+        {"EqTone.ini", [] { ToneLevel.fill(5); ReadToneLevels(); return ToneLevel[0] == 0; }},
+        {"TenDev.cfg", [] { DeviceIds.fill(5); ReadDeviceIds(); return DeviceIds[0] == 0; }},
+        {"TenDev.cfg", [] { return !WriteDeviceIds(); }},
+        {"Service.cfg", [] { return ReadServiceCode() == DefaultServiceCode; }},
+    };
+    const std::string waiting(300, '7');  // "7777..." and 0x37 bytes: never a missing file's zeros
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path pipe = folder / c.name;
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+        const int held = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::write(held, waiting.data(), waiting.size()), static_cast<ssize_t>(waiting.size()));
+
+        EXPECT_TRUE(c.readsAsMissing());
+
+        EXPECT_TRUE(fs::is_fifo(pipe)) << "not replaced";
+        std::string left(waiting.size() + 1, '\0');
+        EXPECT_EQ(::read(held, left.data(), left.size()), static_cast<ssize_t>(waiting.size()))
+            << "nothing read from the pipe and nothing written into it";
+        ::close(held);
+        fs::remove(pipe);
+    }
 }
 
 TEST_F(DataFiles, PathIsTheFolderJoinedWithTheExactName)

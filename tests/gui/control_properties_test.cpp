@@ -124,6 +124,32 @@ TEST(ControlProperties, DoubleAmpersandIsDataShownAsOneAmpersand)
     EXPECT_EQ(static_cast<QGroupBox*>(frame.Widget())->title(), QStringLiteral("A&&B"));
 }
 
+// Padding blanks that push words onto lines of their own show as line breaks, so a centred label
+// centres the words as one block; the caption itself stays as set.
+TEST(ControlProperties, WordsPaddedApartShowOneRunPerLine)
+{
+    struct Case {
+        std::string caption;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"            Guardar            Preset Bafle", QStringLiteral("Guardar\nPreset Bafle")},
+        {"           Create                    database         preset Amp",
+         QStringLiteral("Create\ndatabase\npreset Amp")},
+        {"   R&&D      Lab  ", QStringLiteral("R&D\nLab")},
+        {"Out + InputA", QStringLiteral("Out + InputA")},
+        {"Low-A  B", QStringLiteral("Low-A  B")},
+        {"  A1  ", QStringLiteral("  A1  ")},
+    };
+    QWidget window;
+    for (const Case& c : cases) {
+        Label label(&window);
+        label.SetCaption(c.caption);
+        EXPECT_EQ(label.Caption(), c.caption);
+        EXPECT_EQ(label.ShownText(), c.shown) << c.caption;
+    }
+}
+
 TEST(ControlProperties, CaptionsAreOneBytePerCharacter)
 {
     QWidget window;

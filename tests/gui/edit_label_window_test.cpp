@@ -114,4 +114,28 @@ TEST_F(EditLabelWindowTest, OfflineTheNamesChangeLocallyAndShow)
     EXPECT_EQ(panel->Check7[0].Caption(), "  Top ");
 }
 
+// Names read from the unit may be padded with NULs: each box shows and holds the name up to its
+// first NUL, so accepting the editor unchanged passes the check and sends the names centred.
+TEST_F(EditLabelWindowTest, NulPaddedNamesFromTheUnitAreTakenUpToTheirFirstNul)
+{
+    Name(3) = std::string("AB\0\0\0\0", 6);
+    Name(5) = std::string("\0\0\0\0\0\0", 6);
+    Name(7) = std::string("Sub\0X\0", 6);
+    const bool closed = RunEditor([this](FrmEditLabel& w) {
+        EXPECT_EQ(w.Text1[3].Text(), "AB");
+        EXPECT_EQ(w.Text1[5].Text(), "");
+        EXPECT_EQ(w.Text1[7].Text(), "Sub");
+        w.Text1[5].UserType("Mid");
+        services.answers.push_back(vbYes);
+        w.Command1[0].UserClick();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(services.messages.size(), 1u) << "the question only, no refusal";
+    EXPECT_EQ(Name(3), "  AB  ");
+    EXPECT_EQ(Name(5), "  Mid ");
+    EXPECT_EQ(Name(7), "  Sub ");
+    EXPECT_EQ(ImageChannelName(3), "  AB  ");
+    EXPECT_EQ(panel->Label8[7].Caption(), "  Sub ");
+}
+
 }  // namespace

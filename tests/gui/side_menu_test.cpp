@@ -53,7 +53,7 @@ TEST_F(SideMenuTest, WindowItemsRunWithThePollStoppedAndRestartItAt1000Ms)
         int item;
         const char* window;
     };
-    const Case cases[] = {{2, "FrmStore"}, {3, "FrmRead"}, {8, "FrmPassword"},
+    const Case cases[] = {{2, "FrmStore"}, {3, "FrmRead"}, {5, "FrmRTAWizard"}, {8, "FrmPassword"},
                           {9, "FrmConnect"}, {10, "FrmNewPassword"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -133,12 +133,12 @@ TEST_F(SideMenuTest, AFailedDisconnectLeavesThePollStoppedAndThePortOpen)
     EXPECT_EQ(Item(9).Caption(), "Conectar");
 }
 
-// The link, analyser and wizard items are not built yet: a click on them opens nothing, sends
-// nothing and leaves the poll alone.
+// The wizard item is not built yet: a click on it opens nothing, sends nothing and leaves the
+// poll alone.
 TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
 {
     GoOnline();
-    for (const int item : {4, 5, 6, 11, 12, 13, 15}) {
+    for (const int item : {6}) {
         SCOPED_TRACE(item);
         EXPECT_FALSE(Item(item).onClick);
         Item(item).UserClick();
@@ -148,6 +148,63 @@ TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
     EXPECT_TRUE(services.modalWindows.empty());
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(unit.RequestCount(), 0u);
+}
+
+// The link items and the toolbar's "Input Link" run their toggle; the items stop the poll while
+// it runs and restart it at 1000 ms.
+TEST_F(SideMenuTest, LinkItemsToggleTheirLinkWithThePollStopped)
+{
+    GoOnline();
+    struct Case {
+        int item;
+        DeviceFrame frame;
+    };
+    const Case cases[] = {{4, RequestFrame(0x15, {1})},    {11, RequestFrame(0x24, {0x01})},
+                          {12, RequestFrame(0x24, {0x03})}, {13, RequestFrame(0x24, {0x07})},
+                          {15, RequestFrame(0x24, {0x0F})}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        unit.ClearLog();
+        panel->Timer1.SetInterval(100);
+        bool pollRanMeanwhile = true;
+        services.onSleep = [&](int32_t) { pollRanMeanwhile = panel->Timer1.Enabled(); };
+        if (c.item != 15)
+            services.answers.push_back(vbYes);
+
+        ASSERT_TRUE(Item(c.item).UserClick());
+
+        EXPECT_EQ(LoggedRequests(unit), std::vector<DeviceFrame>{c.frame});
+        if (c.item != 15) {
+            EXPECT_FALSE(pollRanMeanwhile);
+        }
+        EXPECT_TRUE(panel->Timer1.Enabled());
+        EXPECT_EQ(panel->Timer1.Interval(), 1000);
+    }
+
+    unit.ClearLog();
+    panel->Timer1.SetInterval(100);
+    ASSERT_TRUE(panel->Command10.UserClick());
+    EXPECT_EQ(LoggedRequests(unit), std::vector<DeviceFrame>{RequestFrame(0x15, {0})}) << "the inputs unlinked";
+    EXPECT_EQ(panel->Timer1.Interval(), 100) << "the toolbar leaves the poll alone";
+}
+
+// While code is setting the window's controls the link items and the toolbar button run nothing
+// and the poll keeps running.
+TEST_F(SideMenuTest, LinkItemsDoNothingWhileControlsAreBeingSet)
+{
+    GoOnline();
+    UpdatingControls = True;
+    for (const int item : {4, 11, 12, 13, 15}) {
+        SCOPED_TRACE(item);
+        Item(item).UserClick();
+        EXPECT_TRUE(panel->Timer1.Enabled());
+        EXPECT_EQ(panel->Timer1.Interval(), 100);
+    }
+    panel->Command10.UserClick();
+    UpdatingControls = False;
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(unit.RequestCount(), 0u);
+    EXPECT_EQ(OutputLinked[3], 0);
 }
 
 // The file items run with the poll stopped and restart it at 1000 ms; a cancelled dialog sends

@@ -18,6 +18,9 @@
 #include "support/qt/watched_services.h"
 #include "support/temp_folder.h"
 #include "ui/twips.h"
+#include "graph/response_grid.h"
+#include "ui/color.h"
+#include "ui/picture_box.h"
 
 #include <gtest/gtest.h>
 
@@ -256,34 +259,54 @@ TEST_F(StartupTest, AFailedGoodbyeThenNoAtTheControlWindowKeepsTheProgram)
     EXPECT_EQ(SerialComponent->SerialIsOpen(), True) << "the port stays open";
 }
 
+// The toolkit lays out in device-independent pixels and scales them itself, so the program keeps
+// the geometry of 96 dots per inch at any logical dpi; the splash keeps its 630 x 245 pixels.
 TEST_F(StartupTest, TheSplashDerivesTheApplicationValues)
 {
     struct Case {
         double dpi;
         const char* language;
-        double scale;
-        double twipsPerPixel;
         int32_t comma;
     };
     const Case cases[] = {
-        {96, "0409", 1.0, 15, 0},
-        {120, "0816", 72.0 / 120 / 0.75, 12, 1},
-        {144, "0c0a", 72.0 / 144 / 0.75, 10, 0},
-        {96, "0C0C", 1.0, 15, 0},
+        {96, "0409", 0},
+        {120, "0816", 1},
+        {144, "0c0a", 0},
+        {96, "0C0C", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
         frmSplash window;
         window.Load(Surroundings(c.dpi, 1280, 800, c.language));
-        EXPECT_EQ(ScreenScale, c.scale);
-        EXPECT_DOUBLE_EQ(TwipsPerPixel(), c.twipsPerPixel);
-        EXPECT_EQ(window.Width(), c.scale * 9450);
-        EXPECT_EQ(window.Height(), c.scale * 3675);
+        EXPECT_EQ(ScreenScale, 1.0);
+        EXPECT_DOUBLE_EQ(TwipsPerPixel(), 15);
+        EXPECT_EQ(window.Width(), 9450);
+        EXPECT_EQ(window.Height(), 3675);
         EXPECT_EQ(window.width(), 630) << "the same pixels at every dpi";
         EXPECT_EQ(window.height(), 245);
         EXPECT_EQ(DecimalComma, c.comma) << c.language;
     }
     EXPECT_TRUE(services.messages.empty());
+}
+
+// A desktop at 120 dots per inch (text at 125 %): the channel graphs keep their size and every
+// output's curve runs across the whole grid, from 20 Hz to 20 kHz.
+TEST_F(StartupTest, AtOneHundredTwentyDpiTheCurvesSpanTheWholeGrid)
+{
+    splash = std::make_unique<frmSplash>();
+    splash->Load(Surroundings(120));
+    splash->Timer1.Tick();
+    ASSERT_NE(ControlWindows[0], nullptr);
+
+    EXPECT_EQ(ScreenScale, 1.0);
+    EXPECT_NEAR(ResponseGridFrequency(0), 20.0, 1e-9);
+    EXPECT_NEAR(ResponseGridFrequency(ResponseGridPoints - 1), 20000.0, 1e-6);
+    const PictureBox& graph = ControlWindows[0]->Picture1[2];  // "Out1"
+    EXPECT_EQ(graph.Canvas().width(), 577);
+    EXPECT_EQ(graph.Canvas().height(), 193);
+    const uint32_t curve = RGB(255, 0, 255);  // Out1's magnitude, flat at 0 dB
+    for (const int x : {0, 288, 500, 575})
+        EXPECT_EQ(graph.PixelColor(x, 95), curve) << "x " << x;
 }
 
 TEST_F(StartupTest, OnlyAScreenBelowBothLimitsIsWarnedAbout)

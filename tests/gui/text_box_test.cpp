@@ -46,6 +46,26 @@ TEST(TextBox, TextSetByCodeRunsNoKeyHandler)
     EXPECT_EQ(keys, 0);
 }
 
+// As a Windows edit box: text set by code ends at its first NUL.
+TEST(TextBox, TextSetByCodeEndsAtItsFirstNul)
+{
+    struct Case {
+        std::string set;
+        std::string held;
+    };
+    const Case cases[] = {{std::string("ABC\0\0\0", 6), "ABC"},
+                          {std::string("\0XYZ", 4), ""},
+                          {std::string("Name 16 chars ok"), "Name 16 chars ok"}};
+    for (const Case& c : cases) {
+        NumericBox fixture;
+        fixture.box.SetText(c.set);
+        EXPECT_EQ(fixture.box.Text(), c.held);
+        EXPECT_EQ(fixture.box.SelStart(), static_cast<int32_t>(c.held.size()));
+        fixture.box.UserType("!");
+        EXPECT_EQ(fixture.box.Text(), c.held + "?") << "typing goes on after the name";
+    }
+}
+
 TEST(TextBox, KeyHandlerMayReplaceTheTypedKey)
 {
     NumericBox fixture;

@@ -35,7 +35,8 @@ protected:
     }
 };
 
-// A frequency in the image is 16 bits unsigned; the boxes and bars show it within 20..20000.
+// A frequency in the image is 16 bits unsigned; the boxes and bars show it within 20..20000, and
+// the setters that follow take the shown frequency into the record and the image.
 TEST_F(WindowRefreshTest, ImageFrequenciesAreShownWithinTheBoxRange)
 {
     struct Case {
@@ -54,8 +55,11 @@ TEST_F(WindowRefreshTest, ImageFrequenciesAreShownWithinTheBoxRange)
         EXPECT_EQ(w.HScroll2[4].Value(), std::stoi(c.shown));
         EXPECT_EQ(w.Text8[3].Text(), c.shown);
         EXPECT_EQ(w.HScroll1[3].Value(), std::stoi(c.shown));
-        EXPECT_EQ(DeviceRecords[0].XoverFreqHz[3], c.high * 256 + c.low) << "the record keeps the unit's value";
-        EXPECT_EQ(block[PeqIdx[4] + PeqFreqPos], c.high) << "the image keeps its bytes";
+        const int shown = std::stoi(c.shown);
+        EXPECT_EQ(DeviceRecords[0].XoverFreqHz[3], shown);
+        EXPECT_EQ(DeviceRecords[0].PeqFreqHz[4], shown);
+        EXPECT_EQ(GetWordBE(block, XoverIdx[3] + XoverFreqPos), shown);
+        EXPECT_EQ(GetWordBE(block, PeqIdx[4] + PeqFreqPos), shown);
     }
 }
 
@@ -160,6 +164,168 @@ TEST_F(WindowRefreshTest, MutesAndFeedbackEliminatorsComeOutAsTheImageHadThem)
     EXPECT_EQ(w.Check11[1].Value(), 1);
     EXPECT_EQ(w.Check11[0].Value(), 0);
     EXPECT_EQ(w.Combo5[1].ListIndex(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Step 22 takes any non-zero InputLink byte as linked (one name, In B's tab gone), while the link
+// captions and the tab rule take only 1: for 2 the tabs and captions come out unlinked again.
+TEST_F(WindowRefreshTest, AnInputLinkByteOfTwoNamesTheInputsAsOneButShowsThemUnlinked)
+{
+    ChannelNames[ChannelUnitIndex(1, 0)] = "kept";
+    block[InputLinkIdx] = 2;
+    SelectChannelTab(1);
+
+    Refresh();
+
+    EXPECT_EQ(InputLinked[0], 2);
+    EXPECT_EQ(ChannelNames[ChannelUnitIndex(0, 0)], "InputA&&B");
+    EXPECT_EQ(ChannelNames[ChannelUnitIndex(1, 0)], "kept");
+    EXPECT_EQ(w.Label8[0].Caption(), "InputA");
+    EXPECT_EQ(w.Label8[1].Caption(), "InputB");
+    EXPECT_TRUE(w.Label8[1].Visible());
+    EXPECT_TRUE(w.Image26[1].Enabled());
+    EXPECT_EQ(w.Label20[4].Caption(), "Input Link");
+    EXPECT_EQ(CurrentTab, 1);
+}
+
+// With the inputs linked, a tab other than In B stays where it was.
+TEST_F(WindowRefreshTest, OnlyTheInBTabGivesWayToALinkedInputPair)
+{
+    block[InputLinkIdx] = 1;
+    for (const int16_t tab : {0, 4, 8}) {
+        SCOPED_TRACE(tab);
+        SelectChannelTab(tab);
+        Refresh();
+        EXPECT_EQ(CurrentTab, tab);
+    }
+}
+
+// Bytes a damaged file or unit could hold: each control takes the nearest value it can show and
+// the refresh runs to its end.
+TEST_F(WindowRefreshTest, BytesBeyondTheirControlsAreHeldToTheControlsRange)
+{
+    block[GeqIdx[0]] = 200;
+    block[PeqIdx[0] + PeqTypePos] = 40;
+    block[PeqIdx[0] + PeqStepPos] = 250;
+    block[PeqIdx[1] + PeqFreqPos] = 0xFF;      // 65535 Hz
+    block[PeqIdx[1] + PeqFreqPos + 1] = 0xFF;
+    block[XoverIdx[2] + XoverFreqPos] = 0x80;  // 32768 Hz, negative as a signed word
+    block[XoverIdx[2] + XoverFreqPos + 1] = 0x00;
+    block[XoverIdx[3] + XoverSlopePos] = 30;
+    block[RouteIdx[0]] = 9;
+    block[RouteIdx[5]] = 9;
+    block[CompIdx[0] + CompRatioPos] = 99;
+    block[SubIdx[1] + SubRangePos] = 7;
+    block[DelayIdx[3]] = 0xFF;                 // coarse 65535
+    block[DelayIdx[3] + 2] = 200;
+    block[LimiterIdx[2] + LimiterReleasePos] = 255;
+    block[GeneratorIdx + GeneratorToneBandPos] = 60;
+    block[AfsIdx[0] + AfsFixedNotchesPos] = 20;
+    block[AfsIdx[0] + AfsTypePos] = 9;
+    block[AfsIdx[0] + AfsLiftAfterPos] = 30;
+    DeviceImages[0].SysBlock[SysTempUnit] = 5;
+    DeviceImages[0].SysBlock[SysTemperature] = 200;
+    DeviceImages[0].SysBlock[SysLimiterUnit] = 3;
+    DeviceImages[0].ViewBlock[ViewModeAt(0)] = 9;
+
+    Refresh();
+
+    EXPECT_EQ(w.Slider3[0].Value(), 0);
+    EXPECT_EQ(w.Combo4[0].ListIndex(), 8);
+    EXPECT_EQ(w.HScroll3[0].Value(), w.HScroll3[0].Max());
+    EXPECT_EQ(w.Text4[1].Text(), "20000");
+    EXPECT_EQ(w.Text8[2].Text(), "20000");
+    EXPECT_EQ(DeviceRecords[0].XoverFreqHz[2], 20000.0);
+    EXPECT_EQ(w.Combo2[3].ListIndex(), 8);
+    EXPECT_EQ(w.Combo3[0].ListIndex(), 1);
+    EXPECT_EQ(w.Combo3[5].ListIndex(), 2);
+    EXPECT_EQ(w.Slider401[0].Value(), 0);
+    EXPECT_EQ(w.UpDown4[1].Value(), 1);
+    EXPECT_EQ(w.UpDown2[3].Value(), w.UpDown2[3].Max());
+    EXPECT_EQ(w.UpDown1[3].Value(), 48);
+    EXPECT_EQ(w.Slider5[2].Value(), 0);
+    EXPECT_EQ(w.Combo9[0].ListIndex(), 27);
+    EXPECT_EQ(w.Combo8[0].ListIndex(), 11);
+    EXPECT_EQ(w.Combo5[0].ListIndex(), 3);
+    EXPECT_EQ(w.Combo7[0].ListIndex(), 14);
+    EXPECT_EQ(DeviceRecords[0].TempUnit, 1);
+    EXPECT_EQ(DeviceRecords[0].Temperature, 70);
+    EXPECT_EQ(DeviceRecords[0].LimiterUnit, 1);
+    EXPECT_TRUE(w.Option2[2].Value());
+    EXPECT_EQ(NoPlot, 0) << "the refresh ran to its end";
+}
+
+// Whatever type the image holds, the window's generator comes out as the pink-noise generator;
+// the temperature unit and the limiter unit select their options.
+TEST_F(WindowRefreshTest, TheGeneratorIsAlwaysPinkNoiseAndTheUnitsSelectTheirOptions)
+{
+    struct Case {
+        uint8_t generatorType, tempUnit, limiterUnit;
+    };
+    for (const Case c : {Case{0, 1, 1}, Case{1, 0, 0}, Case{7, 1, 0}}) {
+        SCOPED_TRACE(int(c.generatorType));
+        block[GeneratorIdx + GeneratorTypePos] = c.generatorType;
+        DeviceImages[0].SysBlock[SysTempUnit] = c.tempUnit;
+        DeviceImages[0].SysBlock[SysLimiterUnit] = c.limiterUnit;
+
+        Refresh();
+
+        EXPECT_EQ(block[GeneratorIdx + GeneratorTypePos], 1);
+        EXPECT_EQ(w.Combo6.ListIndex(), 1);
+        EXPECT_EQ(DeviceRecords[0].TempUnit, c.tempUnit);
+        EXPECT_TRUE(w.OptionTemp[c.tempUnit].Value());
+        EXPECT_FALSE(w.OptionTemp[1 - c.tempUnit].Value());
+        EXPECT_TRUE(w.OptionLim[c.limiterUnit].Value());
+        for (int ch = 2; ch < 8; ++ch)
+            EXPECT_EQ(w.LabelThr[ch].Caption(), c.limiterUnit ? "Threshold [ V ]" : "Threshold [dBu]");
+    }
+}
+
+// The image's delay unit wins over the one the window showed before, and stays in the image.
+TEST_F(WindowRefreshTest, TheImagesDelayUnitIsTheOneShownAndKept)
+{
+    for (const uint8_t unit : {0, 1}) {
+        SCOPED_TRACE(int(unit));
+        DeviceRecords[0].DelayUnit = 1 - unit;
+        DeviceImages[0].SysBlock[SysDelayUnit] = unit;
+
+        Refresh();
+
+        EXPECT_EQ(DeviceImages[0].SysBlock[SysDelayUnit], unit);
+        EXPECT_EQ(DeviceRecords[0].DelayUnit, unit);
+        EXPECT_TRUE(w.Option1[unit].Value());
+        EXPECT_EQ(w.Frame3[2].Caption(), unit ? "Delay [m]" : "Delay [ms]");
+    }
+}
+
+// Levels set by the refresh reach no mirror: In A and In B keep their own levels even while the
+// inputs and a pair were linked before the refresh.
+TEST_F(WindowRefreshTest, LinkedChannelsKeepTheirOwnLevels)
+{
+    InputLinked[0] = 1;
+    OutputLinked[0] = 1;
+    block[InputLinkIdx] = 1;
+    block[OutputLinkBitsIdx] = 1;
+    block[GainIdx[0]] = 100;
+    block[GainIdx[1]] = 140;
+    block[GainIdx[2]] = 60;
+    block[GainIdx[3]] = 170;
+    block[CompGainIdx[0]] = 4;
+    block[CompGainIdx[1]] = 30;
+
+    Refresh();
+
+    EXPECT_EQ(w.Slider1[0].Value(), 80);
+    EXPECT_EQ(w.Slider1[1].Value(), 40);
+    EXPECT_EQ(w.Slider1[2].Value(), 120);
+    EXPECT_EQ(w.Slider1[3].Value(), 10);
+    EXPECT_EQ(w.Slider405[0].Value(), 36);
+    EXPECT_EQ(w.Slider405[1].Value(), 10);
+    EXPECT_EQ(block[GainIdx[0]], 100);
+    EXPECT_EQ(block[GainIdx[1]], 140);
 }
 
 } // namespace

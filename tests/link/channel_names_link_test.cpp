@@ -185,6 +185,8 @@ TEST_F(ChannelNamesLinkTest, SixBlanksPassAndNoAtTheQuestionKeepsTheWindowOpen)
 TEST_F(ChannelNamesLinkTest, ASilentUnitStopsTheNamesAtTheFailedOutput)
 {
     const DeviceImage before = DeviceImages[0];
+    NameOf(0) = "In-A";  // the inputs' texts changed since the view options were captioned
+    NameOf(1) = "In-B";
     linked.unit.AddFault(SilentFrom(linked.unit.RequestCount() + 3));  // Out3's request
     const bool closed = RunEditor([&](FrmEditLabel& w) {
         const std::array<const char*, 6> typed = {"A1", "A2", "A3", "A4", "A5", "A6"};
@@ -219,10 +221,13 @@ TEST_F(ChannelNamesLinkTest, ASilentUnitStopsTheNamesAtTheFailedOutput)
         if (i >= NameIdx[3] && i < NameIdx[3] + 6) continue;
         ASSERT_EQ(ImageBytes(DeviceImages[0])[i], ImageBytes(before)[i]) << "image byte " << i;
     }
-    // The overlay boxes show the names as they now stand.
-    EXPECT_EQ(panel->Check4[5].Caption(), "  A1  ");
-    EXPECT_EQ(panel->Check4[0].Caption(), "  A2  +InA");
+    // The view options and the overlay boxes keep their captions, even for the outputs sent.
+    EXPECT_EQ(panel->Check4[5].Caption(), "Low-A ");
+    EXPECT_EQ(panel->Check4[0].Caption(), "Low-B +InA");
     EXPECT_EQ(panel->Check6[5].Caption(), "Mid-A ");
+    EXPECT_EQ(panel->Check8[0].Caption(), "High-B");
+    EXPECT_EQ(panel->Option2[1].Caption(), "Out + InputA");
+    EXPECT_EQ(panel->Option2[17].Caption(), "Out + InputB");
 }
 
 }  // namespace

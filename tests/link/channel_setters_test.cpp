@@ -1,6 +1,7 @@
 // Routing, channel level, master level, polarity and mute, against a simulated unit over a pty.
 #include "setters/qt/channel_setters.h"
 
+#include "app/flag_bracket.h"
 #include "app/factory.h"
 #include "app/flag_bracket.h"
 #include "link/commands.h"
@@ -117,14 +118,14 @@ TEST_F(ChannelSetterTest, PhaseSendsTheMaskRebuiltFromEveryFlag)
 {
     Record().PolarityFlag.fill(0);
     Record().PolarityFlag[5] = 1;  // set by a refresh or a copy, not by this box
-    panel->Check2[2].SetValue(1);
+    WithFlag(UpdatingControls, [&] { panel->Check2[2].SetValue(1); });
     SendPhase(2);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetPhaseMask, {2, 0, 0, 0, 0, 0, 0, 36})});
     EXPECT_EQ(Record().PolarityFlag[2], 1.0);
     EXPECT_EQ(Image().ParamBlock[PolarityBitsIdx], 36);
     EXPECT_EQ(linked.Unit().WorkingBlock()[PolarityBitsIdx], 36);
 
-    panel->Check2[2].SetValue(0);
+    WithFlag(UpdatingControls, [&] { panel->Check2[2].SetValue(0); });
     SendPhase(2);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetPhaseMask, {2, 0, 0, 0, 0, 0, 0, 32})});
     EXPECT_EQ(Record().PolarityFlag[2], 0.0);
@@ -134,7 +135,7 @@ TEST_F(ChannelSetterTest, MuteSendsTheChannelsOwnFlagAndStoresTheMask)
 {
     Record().MuteFlag.fill(0);
     Record().MuteFlag[2] = Record().MuteFlag[3] = 1;  // Out1 and Out2 muted
-    panel->Check1[4].SetValue(1);
+    WithFlag(UpdatingControls, [&] { panel->Check1[4].SetValue(1); });
     SendMute(4);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetMute, {4, 0, 0, 0, 0, 0, 0, 1})});
     EXPECT_EQ(Image().ParamBlock[MuteBitsIdx], 28);
@@ -142,7 +143,7 @@ TEST_F(ChannelSetterTest, MuteSendsTheChannelsOwnFlagAndStoresTheMask)
     EXPECT_EQ(panel->Label19[4].Caption(), "Muted");
     EXPECT_EQ(panel->Label19[4].ForeColor(), RGB(255, 0, 0));
 
-    panel->Check1[4].SetValue(0);
+    WithFlag(UpdatingControls, [&] { panel->Check1[4].SetValue(0); });
     SendMute(4);
     EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetMute, {4, 0, 0, 0, 0, 0, 0, 0})});
     EXPECT_EQ(Image().ParamBlock[MuteBitsIdx], 12);

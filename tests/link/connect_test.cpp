@@ -19,6 +19,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -180,6 +181,109 @@ INSTANTIATE_TEST_SUITE_P(Answers, ProbeTest,
                          ::testing::Values(ProbeCase{SimProbeAnswer::Every, true},
                                            ProbeCase{SimProbeAnswer::SecondOfPair, true},
                                            ProbeCase{SimProbeAnswer::FirstOfPair, false}));
+
+// A unit whose probe answers come later than the probe's 170 ms (a slow adaptor, a busy unit)
+// is not found: the first probe's late answer never passes for the second's. One that answers in
+// time is found and read as it is.
+struct SlowUnitCase {
+    const char* name;
+    std::chrono::milliseconds delay;
+    bool everyReply;  // every reply late, not just the probes'
+    bool found;
+};
+
+class SlowUnitTest : public ConnectTest, public ::testing::WithParamInterface<SlowUnitCase> {};
+
+TEST_P(SlowUnitTest, IsEitherNotFoundOrReadAsItIs)
+{
+    const SlowUnitCase& c = GetParam();
+    SimUnit& unit = ports.Unit(2);
+    unit.PreloadMemory(4, "Quinta");
+    if (c.everyReply)
+        unit.SetReplyDelay(c.delay);
+    else
+        unit.AddFault(LateFor(0x00, c.delay));
+    const DeviceImage imageBefore = DeviceImages[0];
+
+    const Run run = Connect();
+
+    EXPECT_TRUE(run.closed);
+    if (c.found) {
+        EXPECT_EQ(ComPortNumber, 2);
+        EXPECT_EQ(LoggedRequests(unit), ConnectReadFrames({4}));
+        EXPECT_TRUE(services.messages.empty());
+        EXPECT_EQ(Connected, 1);
+        EXPECT_EQ(DeviceRecords[0].MemoryNames[4], "Quinta          ");
+        EXPECT_EQ(DeviceRecords[0].MemoryNames[3], EmptyName);
+        EXPECT_EQ(DeviceRecords[0].UserKey, (std::array<double, 3>{12, 34, 56}));
+    } else {
+        EXPECT_EQ(LoggedRequests(unit, true).size(), 2u) << "two probes and no read";
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"COM no encontrado"});
+        EXPECT_EQ(Connected, 0);
+        EXPECT_EQ(Offline, True);
+        EXPECT_TRUE(SameImage(DeviceImages[0], imageBefore));
+    }
+}
+
+using namespace std::chrono_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Delays, SlowUnitTest,
+    ::testing::Values(SlowUnitCase{"ProbesIn60ms", 60ms, false, true},
+                      SlowUnitCase{"ProbesIn200ms", 200ms, false, false},
+                      SlowUnitCase{"ProbesIn250ms", 250ms, false, false},
+                      SlowUnitCase{"ProbesIn330ms", 330ms, false, false},
+                      SlowUnitCase{"EveryReplyIn250ms", 250ms, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One read of the connect slower than usual: in time (its 5000 ms, scaled) it is read like any
+// other; past its time-out the read stops there with the link message, keeping what came before
+// it, and nothing more is asked.
+TEST_F(ConnectTest, ASlowReadIsTakenInTimeAndEndsTheReadWhenLate)
+{
+    using namespace std::chrono_literals;
+    constexpr int LateRead = MemoryNameIdx / 8;  // the read of the memory name's first 8 bytes
+    struct Case {
+        std::chrono::milliseconds delay;  // against the read's 5000 ms, scaled to the 1000 ms floor
+        int port;
+        const char* name;
+        uint8_t level;
+    };
+    for (const Case c : {Case{300ms, 6, "Slow but in time", 150}, Case{1400ms, 7, "Too late to read", 140}}) {
+        SCOPED_TRACE(c.delay.count());
+        const bool inTime = c.delay < 1000ms;
+        services.messages.clear();
+        Connected = 0;
+        Offline = True;
+        auto block = BlockNamed(c.name, 3);
+        block[1] = c.level;  // In A level
+        SimUnit& unit = ports.Unit(c.port);
+        unit.WriteBytes(64, block);
+        unit.AddFault(LateAt(2 + LateRead + 1, c.delay));  // after the two probes
+        const DeviceImage before = DeviceImages[0];
+
+        Connect();
+
+        const DeviceImage& image = DeviceImages[0];
+        const auto all = ConnectReadFrames({});
+        if (inTime) {
+            EXPECT_EQ(LoggedRequests(unit), all);
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_EQ(Connected, 1);
+            EXPECT_EQ(image.ParamBlock[1], c.level);
+            EXPECT_EQ(std::string(image.ParamBlock.begin() + MemoryNameIdx,
+                                  image.ParamBlock.begin() + MemoryNameIdx + 16),
+                      c.name);
+            EXPECT_EQ(DeviceRecords[0].CurrentMemoryName, c.name);
+        } else {
+            EXPECT_EQ(LoggedRequests(unit), std::vector<DeviceFrame>(all.begin(), all.begin() + LateRead + 1));
+            EXPECT_EQ(MessageTexts(), std::vector<std::string>{LinkLostText});
+            EXPECT_EQ(Connected, 0);
+            EXPECT_EQ(Offline, True);
+            EXPECT_TRUE(SameImage(image, before)) << "a read that stopped takes nothing";
+        }
+        unit.AddFault(SilentFrom(1));  // out of the next search's way
+    }
+}
 
 TEST_F(ConnectTest, NoPortAtAllTriesAll32AndReportsIt)
 {

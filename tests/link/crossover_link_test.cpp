@@ -2,6 +2,7 @@
 // box, its scroll bar, the record, the image bytes and the request of each filter.
 #include <gtest/gtest.h>
 
+#include "app/flag_bracket.h"
 #include "app/factory.h"
 #include "app/image.h"
 #include "app/state.h"
@@ -34,7 +35,7 @@ protected:
     void Enter(int16_t k, const std::string& text, int slope)
     {
         panel->Text8[k].SetText(text);
-        panel->Combo2[k].SetListIndex(slope);
+        WithFlag(UpdatingControls, [&] { panel->Combo2[k].SetListIndex(slope); });
         barChanges.clear();
     }
     uint8_t ImageByte(int16_t k, int i) const { return DeviceImages[0].ParamBlock[XoverIdx[k] + i]; }

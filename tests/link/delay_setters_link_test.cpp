@@ -4,6 +4,7 @@
 #include "setters/qt/delay_setters.h"
 
 #include "app/factory.h"
+#include "app/flag_bracket.h"
 #include "app/image.h"
 #include "app/state.h"
 #include "app/text_lists.h"
@@ -42,8 +43,11 @@ protected:
 
     void SetDelayControls(int ch, int coarse, int fine)
     {
-        W().UpDown2[ch].SetValue(coarse);
-        W().UpDown1[ch].SetValue(fine);
+        // Quietly, as the program sets them: their own handlers would send as well.
+        WithFlag(UpdatingControls, [&] {
+            W().UpDown2[ch].SetValue(coarse);
+            W().UpDown1[ch].SetValue(fine);
+        });
     }
 
     // The unit's working block and its system bytes 18, 57, 58 as the image holds them.
@@ -221,7 +225,7 @@ TEST_F(DelaySettersTest, TemperatureChangesTheTimesShownButNoDelaySent)
     const auto delaysBefore = linked.Unit().WorkingBlock();
     linked.ClearLog();
 
-    W().HScrollTemp.SetValue(50);  // 30 degrees C
+    WithFlag(UpdatingControls, [&] { W().HScrollTemp.SetValue(50); });  // 30 degrees C
     SendTemperature();
 
     EXPECT_EQ(Sent(), (Frames{RequestFrame(SetTemperature, {0, 0, 0, 0, 0, 0, 0, 50}),
@@ -248,7 +252,7 @@ TEST_F(DelaySettersTest, TemperatureCaptionFollowsTheUnitAtBothEnds)
     };
     for (const TemperatureCase& c : cases) {
         Record().TempUnit = c.tempUnit;
-        W().HScrollTemp.SetValue(c.code);
+        WithFlag(UpdatingControls, [&] { W().HScrollTemp.SetValue(c.code); });
         linked.ClearLog();
         SendTemperature();
         EXPECT_EQ(W().LabelTemp.Caption(), c.caption) << c.code;
@@ -268,7 +272,7 @@ TEST_F(DelaySettersTest, AFailedTemperatureKeepsTheNewTemperatureAndTheOldTimes)
     linked.ClearLog();
     linked.GoSilent();
 
-    W().HScrollTemp.SetValue(70);
+    WithFlag(UpdatingControls, [&] { W().HScrollTemp.SetValue(70); });
     SendTemperature();
 
     const Frames sent = linked.Sent();
@@ -283,7 +287,7 @@ TEST_F(DelaySettersTest, AFailedTemperatureKeepsTheNewTemperatureAndTheOldTimes)
 
 TEST_F(DelaySettersTest, TemperatureUnitRecaptionsAndTellsTheUnit)
 {
-    W().HScrollTemp.SetValue(58);
+    WithFlag(UpdatingControls, [&] { W().HScrollTemp.SetValue(58); });
     Record().Temperature = 58;
 
     SetTemperatureUnit(1);

@@ -169,6 +169,24 @@ TEST_F(DevicePresetFileTest, OpeningUploadsTheBlockRefreshesAndSendsTheMutesAfte
     EXPECT_TRUE(SameBytes(std::span(read.ParamBlock).first(WorkingBlockSize), Distinctive()));
 }
 
+// The refresh takes the file's delay unit into the record before it shows the temperature (which
+// shows the delays in the record's unit and writes that unit back into the image).
+TEST_F(DevicePresetFileTest, AFileSavedInMillisecondsOpensInMillisecondsOverAWindowInMetres)
+{
+    const std::string path = Preset() + "/ms.TRV";
+    WriteFile(path, ImageBytes(FileImage()));
+    DeviceImages[0].SysBlock[SysDelayUnit] = 1;
+    DeviceRecords[0].DelayUnit = 1;
+
+    Open(path);
+
+    EXPECT_EQ(DeviceImages[0].SysBlock[SysDelayUnit], 0);
+    EXPECT_EQ(DeviceRecords[0].DelayUnit, 0.0);
+    EXPECT_TRUE(panel->Option1[0].Value());
+    for (int ch = 0; ch < 8; ++ch)
+        EXPECT_EQ(panel->Frame3[ch + 2].Caption(), "Delay [ms]") << ch;
+}
+
 TEST_F(DevicePresetFileTest, AFileOfNineBytesIsDeletedAndNothingHappens)
 {
     const std::string path = Preset() + "/tiny.TRV";

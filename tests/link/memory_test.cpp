@@ -17,6 +17,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,28 @@ TEST_F(MemoryTest, TheStoreWindowListsTheMemoriesAndCopiesOnDoubleClick)
     EXPECT_EQ(window.Combo1.ListIndex(), 9);
 }
 
+// A name read from the unit padded with NULs: the box takes it up to the first NUL, so storing
+// it again passes the check and stores it blank-padded; the record keeps its bytes till then.
+TEST_F(MemoryTest, ANulPaddedNameFromTheUnitIsStoredUpToItsFirstNul)
+{
+    const std::string read("ABC\0\0\0\0\0\0\0\0\0\0\0\0\0", 16);
+    for (int k : {0, 4})
+        DeviceRecords[0].MemoryNames[k] = read;
+    FrmStore window(panel.get());
+    EXPECT_EQ(window.Text1.Text(), "ABC");
+    EXPECT_EQ(window.List1.List(4), "05: " + read) << "the list keeps the bytes";
+    window.List1.UserDblClick(4);
+    EXPECT_EQ(window.Text1.Text(), "ABC");
+    EXPECT_EQ(DeviceRecords[0].MemoryNames[4], read);
+
+    services.answers.push_back(vbYes);
+    EXPECT_TRUE(Closes(window, window.Command1[1]));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{StoreQuestion}) << "no \"Simbolo no permitido\"";
+    EXPECT_EQ(DeviceRecords[0].MemoryNames[4], Padded("ABC"));
+    EXPECT_EQ(unit.Memory(4)[MemoryNameIdx + 3], ' ');
+    EXPECT_EQ(LoggedRequests(unit), StoreFrames(4, Padded("ABC")));
+}
+
 // A store that stops at a failed request leaves the record, the image and the caption alone:
 // the memory is not shown as stored. The unit has taken the requests before the failed one.
 TEST_F(MemoryTest, AFailedStoreMarksNothingStored)
@@ -301,6 +324,53 @@ TEST_F(MemoryTest, AFailedStoreMarksNothingStored)
         for (int i = 0; i < 16; ++i)
             EXPECT_EQ(unit.ByteAt(488 + i), i < c.newNameBytes ? uint8_t(name[i]) : Distinctive()[424 + i]) << i;
         EXPECT_EQ(unit.Memory(7)[MemoryNumberIdx], 255) << "the unit stored nothing";
+    }
+}
+
+// Store replies slower than usual: in time they are taken, past their time-out the store stops
+// with the link message. Either way the late reply does not pass for a later request: a recall
+// made once the link is up again reads the memory's own bytes.
+TEST_F(MemoryTest, SlowStoreRepliesNeverPassForLaterRequests)
+{
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* name;
+        uint8_t command;
+        std::chrono::milliseconds delay;  // against 1000 ms, scaled or held at the floor
+        bool stored;
+    };
+    const Case cases[] = {{"store in time", 0x2A, 600ms, true},
+                          {"store late", 0x2A, 1300ms, false},
+                          {"name block late", 0x18, 1300ms, false}};
+    unit.PreloadMemory(11, "Recalled");
+    const Block recalled = unit.Memory(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit.ClearFaults();
+        unit.AddFault(LateFor(c.command, c.delay));
+        Offline = False;
+        Connected = 1;
+        services.messages.clear();
+
+        EXPECT_TRUE(Store("Gig", 8));
+
+        if (c.stored) {
+            EXPECT_EQ(MessageTexts(), std::vector<std::string>{StoreQuestion});
+            EXPECT_EQ(unit.Memory(7)[MemoryNameIdx], 'G');
+        } else {
+            EXPECT_EQ(MessageTexts(), (std::vector<std::string>{StoreQuestion, LinkLostText}));
+        }
+
+        unit.ClearFaults();
+        Offline = False;  // as the next connect leaves it
+        Connected = 1;
+        DeviceRecords[0].MemoryStatus[11] = 11;
+        services.messages.clear();
+        ASSERT_TRUE(Recall(11));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{RecallQuestion});
+        EXPECT_TRUE(SameBytes(ImageBlock(), Refreshed(recalled)));
+        unit.WriteBytes(64, Distinctive());
+        std::copy_n(Distinctive().begin(), WorkingBlockSize, DeviceImages[0].ParamBlock.begin());
     }
 }
 

@@ -2,6 +2,7 @@
 // modes, the mask in the image and on the wire, and the scale labels with their blanks.
 #include <gtest/gtest.h>
 
+#include "app/flag_bracket.h"
 #include "app/image.h"
 #include "app/state.h"
 #include "link/commands.h"
@@ -46,7 +47,8 @@ protected:
     }
     void Choose(int16_t ch, int mode)
     {
-        panel->Combo1[ch].SetListIndex(mode);
+        // As the program sets a list: quietly, so that its click handler does not send as well.
+        WithFlag(UpdatingControls, [&] { panel->Combo1[ch].SetListIndex(mode); });
         linked.unit.ClearLog();
         SendMeterMode(ch);
     }

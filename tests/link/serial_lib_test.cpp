@@ -117,21 +117,67 @@ TEST_F(SerialLibTest, AReplyThatCameAfterItsTimeOutIsDroppedBeforeTheNextRequest
     EXPECT_EQ(frame, Answer(Request(2)));
 }
 
+// Scaling a time-out down never takes it below what a loaded machine needs to answer; each case
+// opens the port afresh, so no earlier time-out's guard is paid. Only lower bounds are timed.
 TEST_F(SerialLibTest, ASilentUnitFailsAfterTheScaledTimeOut)
 {
     mode = 1;
-    struct Case { int32_t timeoutMs; double scale; };
-    for (const Case c : {Case{30, 1.0}, Case{3000, 0.01}}) {
+    struct Case { int32_t timeoutMs; double scale; double waitMs; };
+    const Case cases[] = {
+        {30, 1.0, 30},                                   // unscaled
+        {12000, 0.1, 1200},                              // scaled
+        {3000, 0.01, SerialLib::MinScaledTimeoutMs},     // scaled, held at the floor
+        {170, 0.01, 170},                                // a time-out shorter than the floor
+    };
+    for (const Case c : cases) {
+        ASSERT_EQ(serial.SerialOpen("COM5", 57600), 0);
         serial.SetTimeoutScale(c.scale);
         Frame frame = Request(3);
         const auto start = Clock::now();
         EXPECT_EQ(serial.SerialTransact(frame, c.timeoutMs, -1, 0, 0), SerialTimedOut);
         const double elapsed = MsSince(start);
-        EXPECT_GE(elapsed, 29.0) << c.timeoutMs;
-        EXPECT_LT(elapsed, 500.0) << c.timeoutMs;
+        EXPECT_GE(elapsed, c.waitMs - 1) << c.timeoutMs;
+        EXPECT_LT(elapsed, c.timeoutMs * 2.0 + 1000) << c.timeoutMs << " was scaled down";
         EXPECT_EQ(frame, Request(3));
     }
-    EXPECT_EQ(server.RequestCount(), 2u);
+    EXPECT_TRUE(server.WaitForRequests(4, 5s));
+}
+
+// A unit that answers later than the time-out: its reply is dropped, and however slow it stays,
+// no request is ever answered with an earlier request's reply. Once it answers in time again,
+// the next request gets its own reply. The reply delays lie between the time-out and the end of
+// the guard that follows it.
+TEST_F(SerialLibTest, ALateReplyIsNeverTakenForALaterRequest)
+{
+    constexpr int32_t TimeoutMs = 200;
+    for (const auto delay : {240ms, 400ms, 500ms}) {
+        SCOPED_TRACE(delay.count());
+        ASSERT_EQ(serial.SerialOpen("COM5", 57600), 0);
+        server.SetReplyDelay(delay);
+        for (uint8_t tag = 10; tag < 13; ++tag) {
+            Frame frame = Request(tag);
+            EXPECT_EQ(serial.SerialTransact(frame, TimeoutMs, -1, 0, 0), SerialTimedOut) << int(tag);
+            EXPECT_EQ(frame, Request(tag)) << int(tag);
+        }
+        server.SetReplyDelay(0us);
+        Frame frame = Request(20);
+        ASSERT_EQ(serial.SerialTransact(frame, TimeoutMs, -1, 0, 0), 0);
+        EXPECT_EQ(frame, Answer(Request(20)));
+    }
+}
+
+// The unit missed one request: the next one waits out the guard and then goes through.
+TEST_F(SerialLibTest, AUnitSilentOnceAnswersTheNextRequest)
+{
+    for (uint8_t tag = 30; tag < 33; ++tag) {
+        mode = 1;
+        Frame frame = Request(tag);
+        EXPECT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), SerialTimedOut);
+        mode = 0;
+        frame = Request(tag + 10);
+        ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0) << int(tag);
+        EXPECT_EQ(frame, Answer(Request(tag + 10)));
+    }
 }
 
 TEST_F(SerialLibTest, AShortReplyFailsAndItsBytesDoNotSpoilTheNextOne)

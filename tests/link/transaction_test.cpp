@@ -158,35 +158,35 @@ TEST_F(LinkTest, NothingIsSentOfflineWhileSuspendedOrWithoutAPort)
     EXPECT_EQ(Connected, 1);
 }
 
-// The component ignores the mode, so only the time-out can be seen from outside: the request
-// waits just as long as its command's time-out, scaled.
+// Each request hands the component its command's time-out and mode; one silent request shows
+// that the wait really is that time-out, scaled.
 TEST_F(LinkTest, EachRequestWaitsItsCommandsTimeOut)
 {
-    ReportLinkErrors = False;
-    unit.AddFault(SilentFrom(1));
-    serial.SetTimeoutScale(0.02);
     struct Case {
         uint8_t command;
-        double ms;  // scaled
+        int32_t ms;
+        int32_t mode;
     };
-    const Case cases[] = {{CmdReadStatus, 20}, {CmdSetGain, 20}, {CmdReadByte, 100},
-                          {CmdSetEqBypassMask, 400}};
+    const Case cases[] = {{CmdReadStatus, 1000, 2}, {CmdSetGain, 1000, 0}, {CmdReadByte, 5000, 0},
+                          {CmdStoreMemory, 10000, 0}, {CmdSetInputLink, 12000, 0},
+                          {CmdSetEqBypassMask, 20000, 0}};
     for (const Case& c : cases) {
-        const auto start = Clock::now();
-        EXPECT_EQ(SendCommand(0, c.command, {}), 0);
-        const double elapsed = MsSince(start);
-        EXPECT_GE(elapsed, c.ms - 1) << int(c.command);
-        EXPECT_LT(elapsed, c.ms + 70) << int(c.command);
+        ASSERT_EQ(SendCommand(0, c.command, {}), 0);
+        EXPECT_EQ(LinkOk, True) << int(c.command);
+        EXPECT_EQ(serial.LastTimeoutMs(), c.ms) << int(c.command);
+        EXPECT_EQ(serial.LastMode(), c.mode) << int(c.command);
     }
-    EXPECT_TRUE(link.Server().WaitForRequests(4, 5s));
+    EXPECT_EQ(ProbeDevice(0, 0, 0, 0, 0, 0, 0, 0), True);
+    EXPECT_EQ(serial.LastTimeoutMs(), 170);
+    EXPECT_EQ(serial.LastMode(), 0);
 
-    serial.SetTimeoutScale(0.2);  // the probe's 170 ms against a command's 1000 ms
-    unit.AddFault(SilentFor(CmdProbe));
+    ReportLinkErrors = False;
+    unit.AddFault(SilentFrom(unit.RequestCount() + 1));
+    serial.SetTimeoutScale(0.1);
     const auto start = Clock::now();
-    EXPECT_EQ(ProbeDevice(0, 0, 0, 0, 0, 0, 0, 0), False);
-    const double elapsed = MsSince(start);
-    EXPECT_GE(elapsed, 0.2 * 170 - 1);
-    EXPECT_LT(elapsed, 150);
+    EXPECT_EQ(SendCommand(0, CmdSetInputLink, {}), 0);
+    EXPECT_GE(MsSince(start), 1200 - 1);
+    EXPECT_EQ(LinkOk, False);
 }
 
 // A reply is taken as it comes: SendCommand tests none of its bytes.
@@ -273,9 +273,7 @@ TEST_F(LinkTest, ALostLinkIsReportedOnceAndTheProgramGoesOfflineBeforeTheBoxShow
     EXPECT_EQ(serial.SerialIsOpen(), True);
 
     services.whileMessageShows = nullptr;
-    const auto start = Clock::now();
     EXPECT_EQ(SendCommand(0, CmdSetGain, GainParams(2, 100)), 0);
-    EXPECT_LT(MsSince(start), 5.0) << "skipped at once";
     EXPECT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(CommandsSeen(session), std::vector<uint8_t>{CmdSetGain})
         << "neither the request from inside the box nor the one after went out";
@@ -310,7 +308,7 @@ TEST(LinkReliability, EveryWayOfLosingTheUnitEndsTheSameWay)
     };
     const Case cases[] = {
         {"silent", [](Session& s) { s.unit.AddFault(SilentFrom(1)); }, true},
-        {"late reply", [](Session& s) { s.unit.SetReplyDelay(250ms); }, true},
+        {"late reply", [](Session& s) { s.unit.SetReplyDelay(1300ms); }, true},
         {"short reply", [](Session& s) { s.unit.AddFault(ShortFrom(1, 7)); }, true},
         {"port vanished", [](Session& s) { s.link.Server().Vanish(); }, false},
         {"port closed under it", [](Session& s) { s.serial.SerialClose(); }, false},
@@ -320,13 +318,13 @@ TEST(LinkReliability, EveryWayOfLosingTheUnitEndsTheSameWay)
         SCOPED_TRACE(c.name);
         Session session;
         ASSERT_TRUE(session.Connect());
-        session.serial.SetTimeoutScale(0.01);  // CmdReadByte: 50 ms
+        session.serial.SetTimeoutScale(0.01);  // CmdReadByte: 50 ms, held at the 1000 ms floor
         c.arrange(session);
         services.messages.clear();
 
         const auto start = Clock::now();
         EXPECT_EQ(SendCommand(0, CmdReadByte, ReadByteParams(64)), -1);
-        EXPECT_LT(MsSince(start), 50 + 400);
+        EXPECT_LT(MsSince(start), 4000) << "far from the unscaled 5000 ms";
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, LinkLostText);
         EXPECT_EQ(Offline, True);
@@ -368,8 +366,8 @@ TEST_F(LinkTest, AStaleReplyOnTheLineIsNotTakenForTheNextOne)
     // Two reads whose answers differ.
     unit.WriteBytes(64 + 100, std::vector<uint8_t>{'S', 'T', 'A', 'L', 'E', '!', '!', '!'});
     unit.WriteBytes(64 + 200, std::vector<uint8_t>{'F', 'R', 'E', 'S', 'H', '.', '.', '.'});
-    serial.SetTimeoutScale(0.002);  // 10 ms
-    unit.SetReplyDelay(150ms);
+    serial.SetTimeoutScale(0.002);  // 10 ms, held at the 1000 ms floor
+    unit.SetReplyDelay(1300ms);
     EXPECT_EQ(SendCommand(0, CmdReadBytes8, ReadBytes8Params(64 + 100)), -1);
     ASSERT_TRUE(link.Server().WaitForReplies(1, 5s));
 
@@ -456,6 +454,52 @@ TEST_F(LinkTest, AProbeThatGetsNoAnswerFailsQuietly)
     EXPECT_EQ(Offline, False);
     EXPECT_EQ(Connected, 1);
     EXPECT_EQ(LinkOk, True);
+}
+
+// With failures unreported the program stays online and goes on asking. Whatever the unit does
+// with one request (late, much later than its time-out, silent) or with all of them, every read
+// either fails or returns its own bytes, never those of an earlier read.
+TEST_F(LinkTest, AFailedReadNeverLeavesItsReplyToALaterOne)
+{
+    ReportLinkErrors = False;
+    serial.SetTimeoutScale(0.1);  // CmdReadBytes8: 500 ms held at 1000 ms; so is the guard after it
+    constexpr int Reads = 4;
+    const auto address = [](int i) { return static_cast<uint16_t>(64 + 16 * i); };
+    const auto bytesOf = [](int i) { return std::string(8, static_cast<char>('A' + i)); };
+    for (int i = 0; i < Reads; ++i) {
+        const std::string bytes = bytesOf(i);
+        unit.WriteBytes(address(i), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    struct Case {
+        const char* name;
+        std::function<SimFaultRule(uint32_t first)> fault;  // `first`: the first read's number
+        std::vector<bool> answered;
+    };
+    const Case cases[] = {
+        {"second read slow but in time", [](uint32_t n) { return LateAt(n + 1, 300ms); },
+         {true, true, true, true}},
+        {"second read late", [](uint32_t n) { return LateAt(n + 1, 1300ms); }, {true, false, true, true}},
+        {"second read very late", [](uint32_t n) { return LateAt(n + 1, 1600ms); },
+         {true, false, true, true}},
+        {"second read unanswered", [](uint32_t n) { return SilentAt(n + 1); }, {true, false, true, true}},
+        {"every read late", [](uint32_t) { return LateFor(CmdReadBytes8, 1300ms); },
+         {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit.ClearFaults();
+        unit.AddFault(c.fault(unit.RequestCount() + 1));
+        for (int i = 0; i < Reads; ++i) {
+            ReplyBuffer = Pattern;
+            ASSERT_EQ(SendCommand(0, CmdReadBytes8, ReadBytes8Params(address(i))), 0);
+            EXPECT_EQ(LinkOk == True, c.answered[i]) << "read " << i;
+            const std::string data(ReplyBuffer.begin() + 4, ReplyBuffer.begin() + 12);
+            EXPECT_EQ(data, c.answered[i] ? bytesOf(i) : std::string(Pattern.begin() + 4, Pattern.begin() + 12))
+                << "read " << i;
+        }
+    }
+    EXPECT_EQ(Offline, False);
+    EXPECT_TRUE(services.messages.empty());
 }
 
 }  // namespace

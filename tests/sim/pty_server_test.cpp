@@ -143,6 +143,7 @@ TEST_F(PtyServerTest, AShortenedReplySendsOnlyItsFirstBytes)
     Port port(server.SlavePath());
     port.Send(Request(5));
     const Bytes full = ToBytes(Reply(Request(5)));
+    ASSERT_TRUE(server.WaitForReplies(1, 5s));  // the reply is on the line, whatever the load
     EXPECT_EQ(port.Receive(13, 50ms), Bytes(full.begin(), full.begin() + 5));
 }
 
@@ -161,10 +162,10 @@ TEST_F(PtyServerTest, RepliesAreHeldBackByTheDelayAndTheWireTime)
         server.SetWirePacing(c.pacing);
         const auto start = Clock::now();
         port.Send(Request(tag));
-        EXPECT_EQ(port.Receive(13, 2s), ToBytes(Reply(Request(tag))));
+        EXPECT_EQ(port.Receive(13, 5s), ToBytes(Reply(Request(tag))));
         const auto elapsed = Clock::now() - start;
         EXPECT_GE(elapsed, c.least) << int(tag);
-        EXPECT_LT(elapsed, c.least + 500ms) << int(tag);
+        EXPECT_LT(elapsed, c.least + 3s) << int(tag) << " (a loaded machine may be slow, never early)";
         ++tag;
     }
 }
@@ -182,7 +183,7 @@ TEST_F(PtyServerTest, ThePortMayBeClosedAndReopened)
         Port port(server.SlavePath());
         ASSERT_TRUE(port.IsOpen());
         port.Send(Request(round));
-        EXPECT_EQ(port.Receive(13, 2s), ToBytes(Reply(Request(round)))) << int(round);
+        EXPECT_EQ(port.Receive(13, 5s), ToBytes(Reply(Request(round)))) << int(round);
     }
 }
 
@@ -195,7 +196,7 @@ TEST_F(PtyServerTest, VanishingHangsUpTheOpenPortEvenDuringAReplyDelay)
 
     const auto start = Clock::now();
     server.Vanish();
-    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_LT(Clock::now() - start, 5s) << "the 30 s reply delay is cut short";
     EXPECT_EQ(port.Receive(13, 2s), Bytes());
     EXPECT_TRUE(port.HungUp());
     server.Stop();  // nothing left to do

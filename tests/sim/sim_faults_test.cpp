@@ -134,6 +134,35 @@ TEST(SimFaults, ReplyDelayTravelsWithEveryReply)
     EXPECT_EQ(unit.Handle(SimRequest(CmdReadByte))->Delay, std::chrono::microseconds(1500));
 }
 
+// One request alone is late or unanswered; the rest go on as before.
+TEST(SimFaults, OneRequestLateOrSilentAndOneCommandLate)
+{
+    using std::chrono::microseconds;
+    SimUnit unit;
+    unit.SetReplyDelay(microseconds(100));
+    unit.AddFault(LateAt(2, microseconds(7000)));
+    unit.AddFault(SilentAt(4));
+    unit.AddFault(LateFor(CmdReadByte, microseconds(9000)));
+    struct Case {
+        SimFrame request;
+        std::optional<microseconds> delay;  // none: silent
+    };
+    const Case cases[] = {
+        {ReadKeyLock(), microseconds(100)},  {ReadKeyLock(), microseconds(7000)},
+        {ReadKeyLock(), microseconds(100)},  {ReadKeyLock(), std::nullopt},
+        {SimRequest(CmdReadByte), microseconds(9000)}, {ReadKeyLock(), microseconds(100)},
+    };
+    for (const Case& c : cases) {
+        const auto reply = unit.Handle(c.request);
+        SCOPED_TRACE(unit.RequestCount());
+        ASSERT_EQ(reply.has_value(), c.delay.has_value());
+        if (reply) {
+            EXPECT_EQ(reply->Delay, *c.delay);
+            EXPECT_EQ(reply->Bytes.size(), 13u);
+        }
+    }
+}
+
 TEST(SimLog, EveryRequestInOrderWithItsReply)
 {
     SimUnit unit;
@@ -162,6 +191,24 @@ TEST(SimLog, EveryRequestInOrderWithItsReply)
     ASSERT_EQ(unit.Log().size(), 1u);
     EXPECT_EQ(unit.Log()[0].Number, 6u) << "numbering goes on after a clear";
     EXPECT_EQ(unit.RequestCount(), 6u);
+}
+
+// A long poll soak: the log keeps the most recent exchanges only, the count goes on.
+TEST(SimLog, KeepsTheLastExchangesOfALongRun)
+{
+    SimUnit unit;
+    const uint32_t total = SimUnit::LogCapacity * 3 + 7;
+    for (uint32_t n = 1; n <= total; ++n)
+        unit.Handle(SimRequest(CmdReadStatus));
+    unit.Handle(ReadKeyLock());
+
+    const std::vector<SimExchange> log = unit.Log();
+    ASSERT_EQ(log.size(), SimUnit::LogCapacity);
+    EXPECT_EQ(log.front().Number, total + 2 - SimUnit::LogCapacity);
+    EXPECT_EQ(log.back().Number, total + 1);
+    EXPECT_EQ(log.back().Request, ReadKeyLock());
+    EXPECT_EQ(unit.LoggedCommands().size(), SimUnit::LogCapacity);
+    EXPECT_EQ(unit.RequestCount(), total + 1);
 }
 
 } // namespace

@@ -186,6 +186,19 @@ TEST(SimOptionsParse, UsageNamesEveryOption)
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
+// Someone trying the key windows must know what to type without reading the source.
+TEST(SimOptionsParse, UsageStatesTheDefaults)
+{
+    const std::string usage = SimUsage();
+    const std::string key = std::to_string(SimDefaultUserKey[0]) + "," + std::to_string(SimDefaultUserKey[1])
+                            + "," + std::to_string(SimDefaultUserKey[2]);
+    for (const std::string& text : {"user key is " + key, "(default " + key + ")",
+                                    std::string("all 30 memories are\nempty"),
+                                    std::string("neither lock is set"),
+                                    std::string("(default 0,0,0,0,0,0,0,0)")})
+        EXPECT_NE(usage.find(text), std::string::npos) << text;
+}
+
 TEST(SimOptionsParse, RoomFileGivesItsValues)
 {
     TempFolder folder;

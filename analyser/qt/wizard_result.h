@@ -1,0 +1,9 @@
+// What leaving the analyser hands to the control window of the current slot: the graphic
+// equaliser (the analyser's bands kept, or the bands from before the analyser restored), the
+// input sources and gains, the input link, the generator and the mutes.
+#pragma once
+
+class FrmRTAWizard;
+
+// Run after analyser mode was left. Only the restored bands and the eight mutes reach the unit.
+void ApplyWizardResult(FrmRTAWizard& w);

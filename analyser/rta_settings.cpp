@@ -1,0 +1,125 @@
+#include "analyser/rta_settings.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+constexpr int LastBand = RtaBandCount - 1;
+
+std::array<int16_t, 12> Fields(const RtaSettingsRecord& r)
+{
+    return {r.CyclesIndex, r.Mode, r.Averaging, r.Precision, r.LowestBand, r.HighestBand,
+            r.Measures[0], r.Measures[1], r.Measures[2], r.SampleSize[0], r.SampleSize[1], r.SampleSize[2]};
+}
+
+}  // namespace
+
+std::array<uint8_t, RtaSettingsBytes> RtaSettingsToBytes(const RtaSettingsRecord& record)
+{
+    std::array<uint8_t, RtaSettingsBytes> bytes{};
+    const auto fields = Fields(record);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto value = static_cast<uint16_t>(fields[i]);
+        bytes[2 * i] = static_cast<uint8_t>(value & 0xFF);
+        bytes[2 * i + 1] = static_cast<uint8_t>(value >> 8);
+    }
+    return bytes;
+}
+
+RtaSettingsRecord RtaSettingsFromBytes(const uint8_t* bytes, std::size_t count)
+{
+    std::array<uint8_t, RtaSettingsBytes> all{};
+    std::copy_n(bytes, std::min<std::size_t>(count, RtaSettingsBytes), all.begin());
+    std::array<int16_t, 12> f{};
+    for (std::size_t i = 0; i < f.size(); ++i)
+        f[i] = static_cast<int16_t>(all[2 * i] | (all[2 * i + 1] << 8));
+    RtaSettingsRecord r;
+    r.CyclesIndex = f[0];
+    r.Mode = f[1];
+    r.Averaging = f[2];
+    r.Precision = f[3];
+    r.LowestBand = f[4];
+    r.HighestBand = f[5];
+    r.Measures = {f[6], f[7], f[8]};
+    r.SampleSize = {f[9], f[10], f[11]};
+    return r;
+}
+
+RtaSettingsRecord ReadRtaSettingsFile(const std::string& path)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!file.is_open()) {
+        std::ofstream create(path, std::ios::binary | std::ios::app);
+        create.close();
+        file.open(path, std::ios::binary | std::ios::in);
+    }
+    std::array<uint8_t, RtaSettingsBytes> bytes{};
+    std::size_t got = 0;
+    if (file.is_open()) {
+        file.read(reinterpret_cast<char*>(bytes.data()), RtaSettingsBytes);
+        got = static_cast<std::size_t>(file.gcount());
+    }
+    return RtaSettingsFromBytes(bytes.data(), got);
+}
+
+bool WriteRtaSettingsFile(const std::string& path, const RtaSettingsRecord& record)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!file.is_open())
+        file.open(path, std::ios::binary | std::ios::out);
+    if (!file.is_open()) return false;
+    const auto bytes = RtaSettingsToBytes(record);
+    file.seekp(0);
+    file.write(reinterpret_cast<const char*>(bytes.data()), RtaSettingsBytes);
+    file.close();
+    return !file.fail();
+}
+
+AnalyserPreset AnalyserPresetOfIndex(int index)
+{
+    return index == 0 ? AnalyserPreset::Slow : AnalyserPreset::Fast;
+}
+
+void SetPresetCodes(RtaSettingsRecord& record, AnalyserPreset preset)
+{
+    if (preset == AnalyserPreset::Slow) {
+        record.Measures = {1, 0, 0};
+        record.SampleSize = {5, 4, 2};
+    } else {
+        record.Measures = {0, 0, 0};
+        record.SampleSize = {4, 2, 0};
+    }
+}
+
+CommandParams AnalyserSetupParams(const RtaSettingsRecord& r)
+{
+    auto b = [](int16_t v) { return static_cast<uint8_t>(v); };
+    return {0, 0, b(r.Measures[0]), b(r.SampleSize[0]), b(r.Measures[1]), b(r.SampleSize[1]),
+            b(r.Measures[2]), b(r.SampleSize[2])};
+}
+
+int16_t MeasuresCodeOfItem(int item) { return static_cast<int16_t>((1 << item) - 1); }
+
+int MeasuresItemOfCode(int16_t code)
+{
+    int item = 0;
+    while (item < 3 && MeasuresCodeOfItem(item) < code) ++item;
+    return item;
+}
+
+BandRange RuleLowestBand(int picked, int highestBand)
+{
+    const int lowest = std::clamp(picked >= highestBand - 2 ? highestBand - 3 : picked, 0, LastBand);
+    int highest = std::clamp(highestBand, 0, LastBand);
+    if (highest - lowest < 3) highest = std::min(lowest + 3, LastBand);
+    return {lowest, highest};
+}
+
+BandRange RuleHighestBand(int picked, int lowestBand)
+{
+    const int highest = std::clamp(lowestBand + 2 >= picked ? lowestBand + 3 : picked, 0, LastBand);
+    int lowest = std::clamp(lowestBand, 0, LastBand);
+    if (highest - lowest < 3) lowest = std::max(highest - 3, 0);
+    return {lowest, highest};
+}

@@ -1,0 +1,65 @@
+#include "analyser/target_file.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+void PutDouble(std::vector<char>& bytes, std::size_t at, double value)
+{
+    const auto bits = std::bit_cast<uint64_t>(value);
+    for (int i = 0; i < 8; ++i)
+        bytes[at + i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+double GetDouble(const std::vector<char>& bytes, std::size_t at)
+{
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits |= uint64_t(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    return std::bit_cast<double>(bits);
+}
+
+// Writes `bytes` from offset 0 over the file, creating it when missing.
+bool WriteInPlace(const std::string& path, const std::vector<char>& bytes)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!file.is_open())
+        file.open(path, std::ios::binary | std::ios::out);
+    if (!file.is_open()) return false;
+    file.seekp(0);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return !file.fail();
+}
+
+}  // namespace
+
+bool WriteTargetIni(const std::string& path, const TargetLevels& curve)
+{
+    std::vector<char> bytes(TargetFileBytes);
+    for (int k = 0; k < TargetBandCount; ++k) PutDouble(bytes, 8 * k, curve[k]);
+    return WriteInPlace(path, bytes);
+}
+
+bool WriteTargetCurveFile(const std::string& path, const TargetLevels& curve)
+{
+    std::vector<char> bytes(TargetCurveFileBytes, 0);
+    for (int k = 0; k < TargetBandCount; ++k) PutDouble(bytes, TargetRecordBytes * k, curve[k]);
+    return WriteInPlace(path, bytes);
+}
+
+bool ReadTargetCurveFile(const std::string& path, TargetLevels& curve)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) return false;
+    std::vector<char> bytes(TargetCurveFileBytes, 0);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // Bytes past the end stay 0: a record beyond it reads 0 dB.
+    for (int k = 0; k < TargetBandCount; ++k)
+        curve[k] = GetDouble(bytes, std::size_t(TargetRecordBytes) * k);
+    return true;
+}

@@ -1,0 +1,149 @@
+// The analyser's settings record and "RtaPar.ini", the two live-analyser presets and the band
+// rules that keep the correction range three bands wide within the 28 bands.
+#include "analyser/rta_settings.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+RtaSettingsRecord SlowDefault()
+{
+    RtaSettingsRecord record;
+    SetPresetCodes(record, AnalyserPreset::Slow);
+    return record;
+}
+
+TEST(RtaSettingsRecord, TwelveLittleEndianFieldsInTheirOrder)
+{
+    RtaSettingsRecord record;
+    record.CyclesIndex = 8;
+    record.Mode = 1;
+    record.Averaging = 7;
+    record.Precision = 2;
+    record.LowestBand = 3;
+    record.HighestBand = 27;
+    record.Measures = {1, 3, 7};
+    record.SampleSize = {5, -1, 0x1234};
+    const std::array<uint8_t, 24> expected = {8, 0, 1, 0, 7, 0, 2, 0, 3, 0, 27, 0,
+                                              1, 0, 3, 0, 7, 0, 5, 0, 0xFF, 0xFF, 0x34, 0x12};
+    EXPECT_EQ(RtaSettingsToBytes(record), expected);
+    EXPECT_EQ(RtaSettingsFromBytes(expected.data(), expected.size()), record);
+}
+
+TEST(RtaSettingsFile, MissingFileIsCreatedEmptyAndReadsZero)
+{
+    TempFolder folder;
+    const std::string path = folder.File("RtaPar.ini");
+    EXPECT_EQ(ReadRtaSettingsFile(path), RtaSettingsRecord{});
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+TEST(RtaSettingsFile, ShortFileLeavesTheLaterFieldsZero)
+{
+    TempFolder folder;
+    const std::string path = folder.File("RtaPar.ini");
+    WriteBytes(path, {4, 0, 1, 0, 3});  // cycles 4, mode 1, half of the averaging
+    RtaSettingsRecord expected;
+    expected.CyclesIndex = 4;
+    expected.Mode = 1;
+    expected.Averaging = 3;
+    EXPECT_EQ(ReadRtaSettingsFile(path), expected);
+}
+
+TEST(RtaSettingsFile, WritingKeepsALongerFilesTail)
+{
+    TempFolder folder;
+    const std::string path = folder.File("RtaPar.ini");
+    WriteBytes(path, std::vector<uint8_t>(30, 0xAA));
+    ASSERT_TRUE(WriteRtaSettingsFile(path, SlowDefault()));
+    const auto bytes = FileBytes(path);
+    ASSERT_EQ(bytes.size(), 30u);
+    const auto record = RtaSettingsToBytes(SlowDefault());
+    EXPECT_TRUE(std::equal(record.begin(), record.end(), bytes.begin()));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 24, bytes.end()), std::vector<uint8_t>(6, 0xAA));
+
+    const std::string fresh = folder.File("new.ini");
+    ASSERT_TRUE(WriteRtaSettingsFile(fresh, SlowDefault()));
+    EXPECT_EQ(FileBytes(fresh).size(), 24u);
+    EXPECT_FALSE(WriteRtaSettingsFile(folder.File("missing/RtaPar.ini"), SlowDefault()));
+}
+
+TEST(AnalyserPresets, CodesAndSetupBytes)
+{
+    struct Case {
+        int comboIndex;
+        CommandParams sent;
+    };
+    const Case cases[] = {{0, {0, 0, 1, 5, 0, 4, 0, 2}},
+                          {1, {0, 0, 0, 4, 0, 2, 0, 0}},
+                          {5, {0, 0, 0, 4, 0, 2, 0, 0}}};  // anything but 0 is "Fast"
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comboIndex);
+        RtaSettingsRecord record;
+        record.Measures = {7, 7, 7};
+        record.SampleSize = {3, 3, 3};
+        SetPresetCodes(record, AnalyserPresetOfIndex(c.comboIndex));
+        EXPECT_EQ(AnalyserSetupParams(record), c.sent);
+    }
+}
+
+TEST(AnalyserPresets, MeasuresItemsAndCodes)
+{
+    const int16_t codes[] = {0, 1, 3, 7};
+    for (int item = 0; item < 4; ++item) {
+        EXPECT_EQ(MeasuresCodeOfItem(item), codes[item]);
+        EXPECT_EQ(MeasuresItemOfCode(codes[item]), item);
+    }
+}
+
+TEST(BandRules, RangeStaysThreeBandsWideWithinTheBands)
+{
+    struct Case {
+        const char* what;
+        bool lowestPicked;
+        int picked;
+        int other;  // the highest band when the lowest is picked, else the lowest
+        BandRange result;
+    };
+    const Case cases[] = {
+        {"lowest too close moves down", true, 14, 16, {13, 16}},
+        {"lowest far enough stays", true, 5, 20, {5, 20}},
+        {"lowest exactly three below stays", true, 13, 16, {13, 16}},
+        {"highest too close moves up", false, 10, 8, {8, 11}},
+        {"highest far enough stays", false, 20, 5, {5, 20}},
+        {"lowest of an all-zero record holds at 0, highest moves out", true, 5, 0, {0, 3}},
+        {"lowest with the highest at 2", true, 1, 2, {0, 3}},
+        {"highest above a lowest of 25 holds at 27, lowest moves in", false, 26, 25, {24, 27}},
+        {"highest from a file's lowest of 30", false, 27, 30, {24, 27}},
+        {"lowest picked near the top", true, 27, 27, {24, 27}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BandRange range = c.lowestPicked ? RuleLowestBand(c.picked, c.other) : RuleHighestBand(c.picked, c.other);
+        EXPECT_EQ(range, c.result);
+        EXPECT_GE(range.Lowest, 0);
+        EXPECT_LE(range.Highest, 27);
+        EXPECT_GE(range.Highest - range.Lowest, 3);
+    }
+}
+
+}  // namespace

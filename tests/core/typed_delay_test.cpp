@@ -1,0 +1,125 @@
+// A typed delay turned into coarse and fine counts, and the keys of the delay box.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "panel/typed_delay.h"
+#include "setters/delay_display.h"
+
+namespace {
+
+constexpr double Time = DelayUnitTime;
+constexpr double Distance = DelayUnitDistance;
+constexpr bool In = true;
+constexpr bool Out = false;
+
+struct CountCase {
+    double typed;
+    bool input;
+    double unit;
+    int temperature;
+    DelayCounts counts;
+};
+
+TEST(TypedDelay, DistancesAndTimesBecomeCoarseAndFineCounts)
+{
+    const CountCase cases[] = {
+        {3, Out, Distance, 40, {8, 40}},
+        {3, In, Distance, 0, {8, 40}},  // a distance is the same at any temperature
+        {0, Out, Distance, 40, {0, 0}},
+        {0.34, Out, Distance, 40, {1, 0}},
+        {153.336, Out, Distance, 40, {450, 48}},
+        {200, Out, Distance, 40, {450, 48}},  // held to 153.336 m
+        {200, In, Distance, 40, {550, 48}},   // held to 187.336 m
+        {187.336, In, Distance, 40, {550, 48}},
+
+        {10.5, Out, Time, 40, {10, 29}},  // 20 degrees: steps 0.9903 and 0.0203 ms
+        {0, Out, Time, 40, {0, 0}},
+        {0.9903, In, Time, 40, {1, 0}},
+        {10, Out, Time, 0, {9, 19}},   // -20 degrees: steps 1.0648 and 0.0219 ms
+        {10, In, Time, 70, {10, 30}},  // +50 degrees: steps 0.941 and 0.0193 ms
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << (c.unit == Time ? " ms" : " m") << " at " << c.temperature
+                                        << (c.input ? " input" : " output"));
+        EXPECT_EQ(TypedDelayCounts(c.typed, c.input, c.unit, c.temperature), c.counts);
+    }
+}
+
+// A time beyond the largest is held to it, and the coarse count to its range before the fine count
+// is taken from the rest: the largest counts, not a coarse count past the range with a small fine.
+TEST(TypedDelay, ATimeBeyondTheLargestGivesTheLargestCounts)
+{
+    EXPECT_DOUBLE_EQ(LargestTypedTime(Out, 40), 446.6629);
+    const CountCase cases[] = {
+        {500, Out, Time, 40, {450, 48}},
+        {446.6629, Out, Time, 40, {450, 48}},
+        {1e9, Out, Time, 40, {450, 48}},
+        {600, In, Time, 40, {550, 48}},
+        {500, Out, Time, 0, {450, 48}},
+        {800, In, Time, 70, {550, 48}},
+        {445.6, Out, Time, 40, {449, 47}},  // below the range's end nothing is held
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " ms at " << c.temperature);
+        EXPECT_EQ(TypedDelayCounts(c.typed, c.input, c.unit, c.temperature), c.counts);
+    }
+}
+
+struct NumberCase {
+    const char* text;
+    bool comma;
+    std::optional<double> number;
+};
+
+TEST(TypedDelay, TheBoxIsReadUpToItsFirstBlank)
+{
+    const NumberCase cases[] = {
+        {"12", false, 12},
+        {"  12  ", false, 12},
+        {"12 ms", false, 12},
+        {"12 5", false, 12},
+        {"10.5", false, 10.5},
+        {"10,5", true, 10.5},
+        {"10.5", true, 10.5},  // a pasted point is read as the comma
+        {"1.2.3", true, std::nullopt},
+        {"10,5", false, std::nullopt},
+        {"", false, std::nullopt},
+        {"   ", true, std::nullopt},
+        {"abc", false, std::nullopt},
+        {" m 12", false, std::nullopt},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TypedDelayNumber(c.text, c.comma), c.number);
+    }
+}
+
+struct KeyCase {
+    char typed;
+    bool comma;
+    DelayKey result;
+    char key;
+};
+
+TEST(TypedDelay, RefusedKeysQuietlyBecomeBlanks)
+{
+    const KeyCase cases[] = {
+        {'0', false, DelayKey::Pass, '0'}, {'9', true, DelayKey::Pass, '9'},
+        {' ', false, DelayKey::Pass, ' '}, {'\b', false, DelayKey::Pass, '\b'},
+        {',', false, DelayKey::Pass, '.'}, {'.', false, DelayKey::Pass, '.'},
+        {'.', true, DelayKey::Pass, ','},  {',', true, DelayKey::Pass, ','},
+        {'\r', false, DelayKey::Enter, '\r'}, {'a', false, DelayKey::Pass, ' '},
+        {'-', false, DelayKey::Pass, ' '}, {'+', true, DelayKey::Pass, ' '},
+        {'\x16', false, DelayKey::Pass, ' '},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << int(c.typed));
+        int16_t key = c.typed;
+        EXPECT_EQ(FilterDelayKey(key, c.comma), c.result);
+        EXPECT_EQ(key, c.key);
+    }
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// The copy of a leading channel onto its linked partner, with the program online and sending
+// suspended as the link toggles run it: nothing is sent, and the partner's image bytes, record
+// and controls come out as the leader's, except what a link does not carry (mute, name, routing
+// of an output, the graph's view state).
+#include "outputs/qt/link_copies.h"
+
+#include "app/factory.h"
+#include "app/image.h"
+#include "app/state.h"
+#include "outputs/qt/refresh.h"
+#include "support/qt/link_frames.h"
+#include "support/qt/linked_panel.h"
+#include "support/qt/scripted_services.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LinkCopiesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(linked.Start());
+        panel = &linked.Window();
+    }
+
+    // The window refreshed from the image as it now stands.
+    void Refresh()
+    {
+        SuspendSend = True;
+        LoadControlsFromImage();
+        SuspendSend = False;
+    }
+
+    template <class Copy>
+    void CopySuspended(Copy copy)
+    {
+        SuspendSend = True;
+        copy();
+        SuspendSend = False;
+    }
+
+    ScriptedServices services;
+    LinkedPanel linked;
+    FrmCtrl* panel = nullptr;
+    DeviceImage& image = DeviceImages[0];
+    ParamBlock& block = image.ParamBlock;
+    DeviceRecord& record = DeviceRecords[0];
+};
+
+void SetWord(ParamBlock& block, int at, int value)
+{
+    block[at] = static_cast<uint8_t>(value >> 8);
+    block[at + 1] = static_cast<uint8_t>(value & 0xFF);
+}
+
+// Out1 set far from Out2 in every field a copy carries, and in those it does not.
+void DistinguishOut1(ParamBlock& block)
+{
+    const int out1 = 184;
+    block[out1 + 0] = 2;                    // routing: both inputs
+    for (int f = 0; f < 2; ++f) {
+        SetWord(block, XoverIdx[f] + XoverFreqPos, f ? 9000 : 90);
+        block[XoverIdx[f] + XoverSlopePos] = static_cast<uint8_t>(3 + f);
+    }
+    for (int s = 0; s < 3; ++s) {
+        const int at = PeqIdx[s];
+        block[at + PeqTypePos] = static_cast<uint8_t>(s + 1);
+        SetWord(block, at + PeqFreqPos, 300 + 2000 * s);
+        block[at + PeqStepPos] = static_cast<uint8_t>(20 + 10 * s);
+        block[at + PeqGainPos] = static_cast<uint8_t>(30 + 4 * s);
+    }
+    block[PeqBypIdx[2]] = 0b010;
+    SetWord(block, DelayIdx[2], 123);
+    block[DelayIdx[2] + 2] = 17;
+    block[GainIdx[2]] = 77;
+    block[LimiterIdx[2] + LimiterBypassPos] = 1;
+    block[LimiterIdx[2] + LimiterThresholdPos] = 44;
+    block[LimiterIdx[2] + LimiterReleasePos] = 155;
+    block[LimiterIdx[2] + LimiterAttackPos] = 66;
+    for (int i = 0; i < 6; ++i)
+        block[NameIdx[2] + i] = static_cast<uint8_t>('A' + i);
+    block[MuteBitsIdx] = 0b00000100;        // Out1 muted
+    block[PolarityBitsIdx] = 0b00000100;    // Out1 inverted
+    block[EqBypassBitsIdx] = 0b00000100;
+    block[MeterModeBitsIdx] = 0b00000100;
+}
+
+TEST_F(LinkCopiesTest, Out1OntoOut2CarriesEverythingButRoutingMuteAndName)
+{
+    DistinguishOut1(block);
+    Refresh();
+    const ParamBlock before = block;
+
+    CopySuspended([] { CopyOutputToPartner(0, 1); });
+
+    EXPECT_TRUE(linked.Sent().empty());
+    const int out1 = 184;
+    const int out2 = 224;
+    for (int at = 1; at <= 26; ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(block[out2 + at], block[out1 + at]);
+    }
+    for (int at = 27; at <= 30; ++at)
+        EXPECT_EQ(block[out2 + at], block[out1 + at]) << at;
+    EXPECT_EQ(block[out2 + 0], before[out2 + 0]) << "routing stays";
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(block[NameIdx[3] + i], before[NameIdx[3] + i]) << "name stays";
+    EXPECT_EQ(block[MuteBitsIdx], 0b00000100) << "mute stays";
+    EXPECT_EQ(block[PolarityBitsIdx], 0b00001100);
+    EXPECT_EQ(block[EqBypassBitsIdx], 0b00001100);
+    EXPECT_EQ(block[MeterModeBitsIdx], 0b00001100);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(record.PeqBypass[3 + k], record.PeqBypass[k]) << k;
+        EXPECT_EQ(record.PeqFreqHz[3 + k], record.PeqFreqHz[k]) << k;
+        EXPECT_EQ(record.PeqGainDb[3 + k], record.PeqGainDb[k]) << k;
+        EXPECT_EQ(PeqTypes[ChannelUnitIndex(3 + k, 0)], PeqTypes[ChannelUnitIndex(k, 0)]) << k;
+    }
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_EQ(record.XoverFreqHz[2 + f], record.XoverFreqHz[f]) << f;
+        EXPECT_EQ(record.XoverSlope[2 + f], record.XoverSlope[f]) << f;
+    }
+    EXPECT_EQ(record.ChannelGainDb[3], record.ChannelGainDb[2]);
+    EXPECT_EQ(record.PolarityFlag[3], 1.0);
+    EXPECT_EQ(record.MuteFlag[3], 0.0);
+    EXPECT_EQ(DelaySamples[ChannelUnitIndex(3, 0)], DelaySamples[ChannelUnitIndex(2, 0)]);
+    EXPECT_EQ(EqBypassed[ChannelUnitIndex(3, 0)], 1);
+    EXPECT_EQ(MeterMode[ChannelUnitIndex(3, 0)], 1);
+    EXPECT_EQ(panel->Text9[3].Text(), panel->Text9[2].Text());
+    EXPECT_EQ(panel->Image22[3].Top(), panel->Image22[2].Top());
+    EXPECT_EQ(panel->Text16[4].Text(), panel->Text16[1].Text());
+    EXPECT_EQ(panel->Text1[3].Text(), panel->Text1[2].Text());
+    EXPECT_EQ(panel->Text2[3].Text(), panel->Text2[2].Text());
+}
+
+// The section bypass flags of the partner follow the leader's bits even where the sections'
+// controls already agreed.
+TEST_F(LinkCopiesTest, SectionBypassFlagsFollowTheLeadersBits)
+{
+    block[PeqBypIdx[6]] = 0b101;  // Out5
+    block[PeqBypIdx[7]] = 0b010;  // Out6
+    Refresh();
+
+    CopySuspended([] { CopyOutputToPartner(4, 5); });
+
+    EXPECT_EQ(block[PeqBypIdx[7]], 0b101);
+    EXPECT_EQ(record.PeqBypass[15], 1.0);
+    EXPECT_EQ(record.PeqBypass[16], 0.0);
+    EXPECT_EQ(record.PeqBypass[17], 1.0);
+    EXPECT_TRUE(linked.Sent().empty());
+}
+
+TEST_F(LinkCopiesTest, OutputNumbersOutsideTheSixCopyNothing)
+{
+    const DeviceImage before = image;
+    for (const auto [source, target] : {std::pair{-1, 0}, std::pair{0, 6}, std::pair{6, 5}})
+        CopySuspended([=] { CopyOutputToPartner(static_cast<int16_t>(source), static_cast<int16_t>(target)); });
+    EXPECT_TRUE(SameImage(image, before));
+}
+
+// In A set far from In B in every field the copy carries; In B's mute and name stay.
+TEST_F(LinkCopiesTest, InAOntoInBCarriesEverythingButMuteAndName)
+{
+    for (int b = 0; b < 28; ++b)
+        block[GeqIdx[b]] = static_cast<uint8_t>(b + 10);
+    block[RouteIdx[0]] = 1;
+    block[GainIdx[0]] = 33;
+    SetWord(block, DelayIdx[0], 300);
+    block[DelayIdx[0] + 2] = 40;
+    block[PolarityBitsIdx] = 0b01;
+    const int sub = SubIdx[0];
+    block[sub + SubBypassPos] = 1;
+    block[sub + SubMixPos] = 60;
+    block[sub + SubRangePos] = 1;
+    const int gate = GateIdx[0];
+    block[gate + GateOnPos] = 1;
+    block[gate + GateThresholdPos] = 4;
+    block[gate + GateAttackPos] = 9;
+    block[gate + GateReleasePos] = 13;
+    const int comp = CompIdx[0];
+    block[comp + CompBypassPos] = 0;
+    block[comp + CompThresholdPos] = 150;
+    block[comp + CompRatioPos] = 7;
+    block[comp + CompKneePos] = 40;
+    block[comp + CompAttackPos] = 22;
+    block[comp + CompReleasePos] = 50;
+    block[CompGainIdx[0]] = 12;
+    block[EqBypassBitsIdx] = 0b01;
+    const int afs = AfsIdx[0];
+    block[afs + AfsOnPos] = 0;
+    block[afs + AfsFixedNotchesPos] = 6;
+    block[afs + AfsTypePos] = 2;
+    block[afs + AfsLiveLiftPos] = 1;
+    block[afs + AfsLiftAfterPos] = 9;
+    block[MeterModeBitsIdx] = 0b01;
+    block[MuteBitsIdx] = 0b10;  // In B muted
+    Refresh();
+    const ParamBlock before = block;
+
+    CopySuspended(CopyInputAToB);
+
+    EXPECT_TRUE(linked.Sent().empty());
+    for (int b = 0; b < 28; ++b)
+        EXPECT_EQ(block[GeqIdx[b + 28]], block[GeqIdx[b]]) << b;
+    EXPECT_EQ(block[RouteIdx[1]], 1);
+    EXPECT_EQ(block[GainIdx[1]], 33);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(block[DelayIdx[1] + i], block[DelayIdx[0] + i]) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(block[SubIdx[1] + i], block[sub + i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(block[GateIdx[1] + i], block[gate + i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(block[CompIdx[1] + i], block[comp + i]) << i;
+    EXPECT_EQ(block[CompGainIdx[1]], 12);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(block[AfsIdx[1] + i], block[afs + i]) << i;
+    EXPECT_EQ(block[PolarityBitsIdx], 0b11);
+    EXPECT_EQ(block[EqBypassBitsIdx], 0b11);
+    EXPECT_EQ(block[MeterModeBitsIdx], 0b11);
+    EXPECT_EQ(block[MuteBitsIdx], 0b10) << "mute stays";
+    EXPECT_EQ(record.MuteFlag[1], 1.0);
+    EXPECT_EQ(record.GeqGainDb[40], record.GeqGainDb[12]);
+    EXPECT_EQ(record.ChannelGainDb[1], record.ChannelGainDb[0]);
+    EXPECT_EQ(DelaySamples[ChannelUnitIndex(1, 0)], DelaySamples[ChannelUnitIndex(0, 0)]);
+    EXPECT_EQ(panel->Text3[30].Text(), panel->Text3[2].Text());
+    EXPECT_EQ(panel->Image3[30].Top(), panel->Image3[2].Top());
+    EXPECT_EQ(panel->Text401[1].Text(), panel->Text401[0].Text());
+    EXPECT_EQ(panel->Image5[1].Top(), panel->Image5[0].Top());
+    EXPECT_EQ(panel->Text405[1].Text(), panel->Text405[0].Text());
+    EXPECT_EQ(panel->Text6[1].Text(), panel->Text6[0].Text());
+    EXPECT_EQ(block[RouteIdx[0]], before[RouteIdx[0]]) << "In A stays";
+}
+
+}  // namespace
