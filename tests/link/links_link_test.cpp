@@ -3,6 +3,7 @@
 // the side-menu captions and colours, the input tabs, and what a failed link request leaves.
 #include "outputs/qt/links.h"
 
+#include "app/flag_bracket.h"
 #include "app/state.h"
 #include "app/text_lists.h"
 #include "outputs/qt/channel_tab.h"
@@ -62,7 +63,7 @@ TEST_F(LinksTest, LinkingTheInputsAsksSendsOneFrameAndCopiesInAOntoInBUnsent)
     SelectChannelTab(1);
     w.Slider3[4].SetValue(10);
     w.Slider1[0].SetValue(40);
-    w.Combo3[0].SetListIndex(1);
+    WithFlag(UpdatingControls, [&] { w.Combo3[0].SetListIndex(1); });
     services.answers.push_back(vbYes);
 
     ToggleInputLink();
@@ -161,7 +162,7 @@ TEST_F(LinksTest, LinkingAPairCopiesItsFirstOutputOntoTheSecondUnsent)
         const int second = first + 1;
         w.Slider1[first].SetValue(20 + pair);
         w.Slider1[second].SetValue(150);
-        w.Combo3[second].SetListIndex(2);
+        WithFlag(UpdatingControls, [&] { w.Combo3[second].SetListIndex(2); });
         services.answers.push_back(vbYes);
 
         ToggleOutputLink(pair);

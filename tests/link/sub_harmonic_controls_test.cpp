@@ -34,6 +34,9 @@ protected:
             for (int in = 0; in < 2; ++in) {
                 panel->Check15[in].SetValue(0);
                 panel->UpDown4[in].SetValue(0);
+                // Active, as the setter leaves an active generator's frame (the window's load
+                // left the factory setting's bypass).
+                panel->Frame17[in].SetEnabled(true);
             }
         });
         TakeRequests();
