@@ -16,21 +16,23 @@
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
 #include "panel/qt/preset_openers.h"
+#include "presets/qt/FrmSetupWizard.h"
 #include "ui/services.h"
 
 #include <functional>
 
-// Only the wizard item has no handler yet: a click on it does nothing.
-
 namespace {
 
 constexpr int32_t PollAfterItemMs = 1000;
+// The setup wizard leaves the poll a quick first tick.
+constexpr int32_t PollAfterWizardMs = 200;
 
 constexpr int ItemSaveFile = 0;
 constexpr int ItemOpenFile = 1;
 constexpr int ItemStore = 2;
 constexpr int ItemRead = 3;
 constexpr int ItemAnalyser = 5;
+constexpr int ItemSetupWizard = 6;
 constexpr int ItemLock = 7;
 constexpr int ItemUserKey = 8;
 constexpr int ItemConnect = 9;
@@ -39,18 +41,18 @@ constexpr int ItemInputLink = 4;
 constexpr int ItemFirstPairLink = 11;
 constexpr int ItemLimitersLink = 15;
 
-void RestartPoll(FrmCtrl& window)
+void RestartPoll(FrmCtrl& window, int32_t intervalMs = PollAfterItemMs)
 {
-    window.Timer1.SetInterval(PollAfterItemMs);
+    window.Timer1.SetInterval(intervalMs);
     window.Timer1.SetEnabled(true);
 }
 
 // No status request may interleave with the item's own traffic.
-void RunItem(FrmCtrl& window, const std::function<void()>& item)
+void RunItem(FrmCtrl& window, const std::function<void()>& item, int32_t pollAfterMs = PollAfterItemMs)
 {
     window.Timer1.SetEnabled(false);
     item();
-    RestartPoll(window);
+    RestartPoll(window, pollAfterMs);
 }
 
 template <class Window>
@@ -115,6 +117,8 @@ void WireSideMenu(FrmCtrl& window)
             ShowWindow<FrmRTAWizard>(*w);
         });
     });
+    Wire(window, ItemSetupWizard,
+         [w] { RunItem(*w, [w] { ShowWindow<FrmSetupWizard>(*w); }, PollAfterWizardMs); });
     Wire(window, ItemLock, [w] { RunItem(*w, TogglePanelLock); });
     Wire(window, ItemUserKey, [w] { RunItem(*w, [w] { ShowWindow<FrmPassword>(*w); }); });
     Wire(window, ItemConnect, [w] { ConnectOrDisconnect(*w); });

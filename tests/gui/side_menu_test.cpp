@@ -133,23 +133,6 @@ TEST_F(SideMenuTest, AFailedDisconnectLeavesThePollStoppedAndThePortOpen)
     EXPECT_EQ(Item(9).Caption(), "Conectar");
 }
 
-// The wizard item is not built yet: a click on it opens nothing, sends nothing and leaves the
-// poll alone.
-TEST_F(SideMenuTest, ItemsNotBuiltYetDoNothing)
-{
-    GoOnline();
-    for (const int item : {6}) {
-        SCOPED_TRACE(item);
-        EXPECT_FALSE(Item(item).onClick);
-        Item(item).UserClick();
-        EXPECT_TRUE(panel->Timer1.Enabled());
-        EXPECT_EQ(panel->Timer1.Interval(), 100);
-    }
-    EXPECT_TRUE(services.modalWindows.empty());
-    EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(unit.RequestCount(), 0u);
-}
-
 // The link items and the toolbar's "Input Link" run their toggle; the items stop the poll while
 // it runs and restart it at 1000 ms.
 TEST_F(SideMenuTest, LinkItemsToggleTheirLinkWithThePollStopped)
@@ -205,6 +188,21 @@ TEST_F(SideMenuTest, LinkItemsDoNothingWhileControlsAreBeingSet)
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(unit.RequestCount(), 0u);
     EXPECT_EQ(OutputLinked[3], 0);
+}
+
+// "Asistente Sistema" opens the setup wizard with the poll stopped and restarts it at 200 ms.
+TEST_F(SideMenuTest, SetupWizardItemRestartsThePollAt200Ms)
+{
+    bool pollRanMeanwhile = true;
+    ScriptNextWindow<QDialog>(services, [&](QDialog&) { pollRanMeanwhile = panel->Timer1.Enabled(); });
+
+    ASSERT_TRUE(Item(6).UserClick());
+
+    EXPECT_EQ(services.modalWindows, std::vector<std::string>{"FrmSetupWizard"});
+    EXPECT_FALSE(pollRanMeanwhile);
+    EXPECT_TRUE(panel->Timer1.Enabled());
+    EXPECT_EQ(panel->Timer1.Interval(), 200);
+    EXPECT_EQ(unit.RequestCount(), 0u);
 }
 
 // The file items run with the poll stopped and restart it at 1000 ms; a cancelled dialog sends
