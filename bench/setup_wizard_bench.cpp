@@ -1,6 +1,7 @@
 // The setup wizard's "Cargar" against a unit paced at wire speed: the build, 8 mutes, 116 block
 // writes, the apply, the fixed 1000 ms pause and the window's refresh. Reported against its floor,
-// 125 exchanges on the wire plus the pause.
+// 125 exchanges on the wire plus the pause. Unpaced, the time less the pause is the program's own
+// cost (the build, the link and the refresh).
 #include "bench/paced_unit.h"
 
 #include "app/factory.h"
@@ -32,7 +33,8 @@ void FillCaches()
 void BM_SetupWizardLoad(benchmark::State& state)
 {
     EnsureApplication();
-    PacedUnit paced(true);
+    const bool wirePaced = state.range(0) != 0;
+    PacedUnit paced(wirePaced);
     if (!paced.ready) {
         state.SkipWithError("no simulated unit");
         return;
@@ -67,8 +69,17 @@ void BM_SetupWizardLoad(benchmark::State& state)
     const double meanMs = state.iterations() ? totalMs / static_cast<double>(state.iterations()) : 0;
     state.counters["requests"] = LoadRequests;
     state.counters["mean_ms"] = meanMs;
-    state.counters["vs_floor"] = meanMs / (LoadRequests * ExchangeFloorMs + ApplyPauseMs);
+    if (wirePaced)
+        state.counters["vs_floor"] = meanMs / (LoadRequests * ExchangeFloorMs + ApplyPauseMs);
+    else
+        state.counters["own_ms"] = meanMs - ApplyPauseMs;
 }
-BENCHMARK(BM_SetupWizardLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SetupWizardLoad)
+    ->ArgName("paced")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace

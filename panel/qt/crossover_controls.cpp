@@ -6,10 +6,12 @@
 #include "app/state.h"
 #include "graph/qt/plotting.h"
 #include "outputs/qt/crossover.h"
+#include "outputs/qt/mirrors.h"
 #include "panel/crossover_ramp.h"
+#include "panel/knob_steps.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/knob_controls.h"
 #include "setters/frequency_code.h"
-#include "ui/services.h"
 
 #include <optional>
 
@@ -27,12 +29,7 @@ void ApplyFilter(int16_t f)
 {
     SendCrossoverFilter(f);
     DrawCrossoverCurve(f);
-}
-
-void Refuse(int16_t& key)
-{
-    MsgBox("  Valor incorrecto", vbOKOnly, "Advertencia");
-    key = '?';
+    MirrorCrossoverFilter(f);
 }
 
 std::optional<double> BoxNumber(const TextBox& box) { return NumberOfText(box.Text(), DecimalComma == 1); }
@@ -57,7 +54,7 @@ void EnterFrequency(FrmCtrl& w, int16_t f, int16_t& key)
     TextBox& box = w.Text8[f];
     const std::optional<double> typed = HeldBoxNumber(box);
     if (!typed) {
-        Refuse(key);
+        RefuseEntry(key, '?');
         return;
     }
     const int newHz = static_cast<int>(RoundHalfEven(*typed));
@@ -71,12 +68,16 @@ void EnterFrequency(FrmCtrl& w, int16_t f, int16_t& key)
 
 void FrequencyKey(FrmCtrl& w, int16_t f, int16_t& key)
 {
-    if ((key >= '0' && key <= '9') || key == 8)
+    switch (FilterWholeKey(key)) {
+    case EntryKey::Pass:
         return;
-    if (key == 13)
+    case EntryKey::Enter:
         EnterFrequency(w, f, key);
-    else
-        Refuse(key);
+        return;
+    case EntryKey::Refused:
+        RefuseEntry(key, '?');
+        return;
+    }
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 #include "app/flag_bracket.h"
 #include "app/state.h"
 #include "outputs/qt/crossover.h"
+#include "outputs/qt/mirrors.h"
 #include "panel/qt/FrmCtrl.h"
 #include "panel/typed_delay.h"
 #include "setters/qt/delay_setters.h"
-#include "ui/services.h"
+#include "panel/qt/knob_controls.h"
 
 #include <optional>
 
@@ -16,15 +17,16 @@ void DelayChanged(int16_t ch)
 {
     SendDelay(ch);
     ChannelChangedHook(ch);
+    MirrorDelay(ch);
 }
 
 // The typed delay into the up-downs (quietly: their own handlers must not send as well), then
-// sent. A box that holds no number warns and changes nothing.
-void EnterDelay(FrmCtrl& w, int16_t ch)
+// sent. A box that holds no number warns and changes nothing; the Enter key stays as it is.
+void EnterDelay(FrmCtrl& w, int16_t ch, int16_t& key)
 {
     const std::optional<double> typed = TypedDelayNumber(w.Text2[ch].Text(), DecimalComma == 1);
     if (!typed) {
-        MsgBox("  Valor incorrecto", vbOKOnly, "Advertencia");
+        RefuseEntry(key, key);
         return;
     }
     const DeviceRecord& record = DeviceRecords[CurrentDevice()];
@@ -41,7 +43,7 @@ void DelayKeyPressed(FrmCtrl& w, int16_t ch, int16_t& key)
     if (UpdatingControls == True)
         return;
     if (FilterDelayKey(key, DecimalComma == 1) == DelayKey::Enter)
-        EnterDelay(w, ch);
+        EnterDelay(w, ch, key);
 }
 
 void TemperatureMoved()

@@ -6,12 +6,37 @@
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/qt/transaction.h"
+#include "outputs/snapping.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/knob_controls.h"
+#include "setters/generator_codes.h"
 #include "setters/qt/generator.h"
+
+#include <string>
 
 namespace {
 
 constexpr int PinkNoiseItem = 1;
+constexpr double NoiseLevelLowest = -46;
+
+uint8_t GeneratorType() { return DeviceImages[CurrentDevice()].ParamBlock[GeneratorIdx + GeneratorTypePos]; }
+
+std::string LevelShown(int32_t step, bool) { return GeneratorLevelText(GeneratorLevelCode(step), GeneratorType()); }
+
+// The pink-noise level nearest to a typed one, in dBu.
+double SnapNoiseLevel(double dbu) { return NoiseLevelToIndex(dbu) + NoiseLevelLowest; }
+
+void LevelChain(int16_t)
+{
+    MuteGeneratorInputs();
+    SendGeneratorLevel();
+    UnmuteGeneratorInputs();
+}
+
+// The slider takes 52 - index, that is 6 - the snapped level.
+const KnobBehaviour LevelControl{&GeneratorLevelKnob, LevelShown, -1,
+                                 {KnobEnter::ClampSnap, NoiseLevelLowest, 6, SnapNoiseLevel, nullptr, nullptr, 6, -1},
+                                 {LevelChain, nullptr, nullptr}};
 
 bool FedByGenerator(uint8_t input)
 {
@@ -46,4 +71,5 @@ void WireGeneratorControls(FrmCtrl& window)
 {
     FrmCtrl* w = &window;
     window.Combo6.onClick = [w] { TypeChosen(*w); };
+    WireKnob(window, LevelControl, 0);
 }

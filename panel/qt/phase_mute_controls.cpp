@@ -2,25 +2,12 @@
 
 #include "app/flag_bracket.h"
 #include "app/state.h"
+#include "outputs/link_partners.h"
 #include "outputs/qt/crossover.h"
 #include "panel/qt/FrmCtrl.h"
 #include "setters/qt/channel_setters.h"
 
 namespace {
-
-bool PartnerFollows(int16_t ch)
-{
-    if (ch < 2)
-        return InputLinked[CurrentDevice()] == 1;
-    return OutputLinked[(ch - 2) / 2] == 1;
-}
-
-int16_t PartnerOf(int16_t ch)
-{
-    if (ch < 2)
-        return static_cast<int16_t>(1 - ch);
-    return static_cast<int16_t>(ch % 2 == 0 ? ch + 1 : ch - 1);
-}
 
 // Each request carries the whole polarity mask, so a linked pair sends twice, the first time
 // still with the partner's former flag.
@@ -30,9 +17,9 @@ void PhaseClicked(FrmCtrl& w, int16_t ch)
         return;
     SendPhase(ch);
     ChannelChangedHook(ch);
-    if (!PartnerFollows(ch))
+    if (!ChannelLinked(CurrentDevice(), ch))
         return;
-    const int16_t partner = PartnerOf(ch);
+    const auto partner = static_cast<int16_t>(PartnerChannel(ch));
     WithFlag(UpdatingControls, [&] { w.Check2[partner].SetValue(w.Check2[ch].Value()); });
     SendPhase(partner);
     ChannelChangedHook(partner);

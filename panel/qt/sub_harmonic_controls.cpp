@@ -2,12 +2,24 @@
 
 #include "app/flag_bracket.h"
 #include "app/state.h"
+#include "outputs/link_partners.h"
+#include "outputs/qt/mirrors.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/knob_controls.h"
 #include "setters/qt/input_dynamics.h"
+#include "setters/sub_harmonic_codes.h"
+
+#include <string>
 
 namespace {
 
-bool InputsFollow() { return InputLinked[CurrentDevice()] == 1; }
+bool InputsFollow() { return InputsLinked(CurrentDevice()); }
+
+std::string MixShown(int32_t step, bool) { return SubMixText(SubMixCode(step)); }
+
+const KnobBehaviour MixControl{&SubMixKnob, MixShown, -1,
+                               {KnobEnter::ClampRound, 0, SubMixMax, nullptr, nullptr, nullptr, SubMixMax, -1},
+                               {SendSubHarmonic, nullptr, MirrorSubHarmonic}};
 
 void BypassClicked(FrmCtrl& w, int16_t in)
 {
@@ -41,5 +53,6 @@ void WireSubHarmonicControls(FrmCtrl& window)
     for (int16_t in = 0; in < 2; ++in) {
         window.Check15[in].onClick = [w, in] { BypassClicked(*w, in); };
         window.UpDown4[in].onChange = [w, in] { RangeChanged(*w, in); };
+        WireKnob(window, MixControl, in);
     }
 }

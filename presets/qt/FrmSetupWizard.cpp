@@ -106,7 +106,7 @@ FrmSetupWizard::FrmSetupWizard(QWidget* parent) : QDialog(parent)
     Combo4->SetListIndex(SetupImage.ParamBlock[SystemModeIdx]);
     for (int i = 0; i < 2; ++i) {
         Option2[i].SetEnabled(false);
-        for (int pair = 0; pair < OutputPairCount; ++pair) PairOption(pair, i).SetEnabled(false);
+        for (int pair = 0; pair < OutputPairCount; ++pair) PairButton(pair, i).SetEnabled(false);
     }
     for (int n = 0; n < OutputCount; ++n) Combo3[n].SetEnabled(false);
 }
@@ -262,7 +262,7 @@ void FrmSetupWizard::BuildServiceButtons(QWidget* page)
     }
 }
 
-OptionButton& FrmSetupWizard::PairOption(int pair, int index)
+OptionButton& FrmSetupWizard::PairButton(int pair, int index)
 {
     return (pair == 0 ? Option1 : pair == 1 ? Option3 : Option4)[index];
 }
@@ -275,7 +275,7 @@ void FrmSetupWizard::InitSetupChoices()
     setup[SystemModeIdx] = static_cast<uint8_t>(SystemModeOf(DeviceImages[CurrentDevice()].ParamBlock[SystemModeIdx]));
 
     Option2[0].SetValue(true);
-    for (int pair = 0; pair < OutputPairCount; ++pair) PairOption(pair, 0).SetValue(true);
+    for (int pair = 0; pair < OutputPairCount; ++pair) PairButton(pair, 0).SetValue(true);
     for (int n = 0; n < OutputCount; ++n) {
         Combo3[n].SetListIndex(setup[OutputBlockAt(n) + OutRoutingOfs]);
         SelectFirst(Combo1[n]);
@@ -290,11 +290,11 @@ void FrmSetupWizard::SelectMode(int mode)
     Option2[table.InputLink].SetValue(true);
     for (int pair = 0; pair < OutputPairCount; ++pair) {
         switch (table.Pairs[pair]) {
-        case PairOption::Stereo: PairOption(pair, 1).SetValue(true); break;
-        case PairOption::Mono: PairOption(pair, 0).SetValue(true); break;
+        case PairOption::Stereo: PairButton(pair, 1).SetValue(true); break;
+        case PairOption::Mono: PairButton(pair, 0).SetValue(true); break;
         case PairOption::Neither:
-            PairOption(pair, 0).SetValue(false);
-            PairOption(pair, 1).SetValue(false);
+            PairButton(pair, 0).SetValue(false);
+            PairButton(pair, 1).SetValue(false);
             // Each output of such a pair takes its own preset, so both lists show.
             Combo1[2 * pair].SetTop(RowTop[2 * pair]);
             Combo1[2 * pair + 1].SetVisible(true);

@@ -64,7 +64,7 @@ private:
     Label& AddText(QWidget* parent, const std::string& text, double left, double top, double width,
                    double height, bool bold = true);
 
-    OptionButton& PairOption(int pair, int index);
+    OptionButton& PairButton(int pair, int index);
     void SelectMode(int mode);
     void PairClick(int pair, int index);
     void ShowPage(int page);

@@ -49,6 +49,7 @@ protected:
         TakeRequests();
         services.messages.clear();
     }
+    int StoredHz(int16_t f) { return Record().XoverFreqHz[f]; }
     void Type(int16_t f, const std::string& typed)
     {
         panel->Text8[f].SetText("");
@@ -153,6 +154,25 @@ TEST_F(CrossoverControlsTest, TheBarAndTheSlopeListSendOnce)
     panel->HScroll1[3].UserChange(100);
     ScrollSync = False;
     EXPECT_EQ(TakeRequests(), Frames{});
+    EXPECT_TRUE(linked.UnitAgreesWithImage());
+}
+
+TEST_F(CrossoverControlsTest, TheLinkedPartnerFollowsOnceAfterTheLastStep)
+{
+    OutputLinked = {1, 0, 0, 0};
+    Stand(2, 1000, 1);
+    Stand(0, 1000, 6);
+    Type(0, "80");
+    Frames expected = CrossoverFrames(0, {150, 140, 130, 120, 110, 100, 90, 80, 80}, 6);
+    expected.push_back(CrossoverFrame(2, 80, 6));
+    EXPECT_EQ(TakeRequests(), expected);
+    EXPECT_EQ(panel->Text8[2].Text(), "80");
+    EXPECT_EQ(panel->Combo2[2].ListIndex(), 6);
+
+    ASSERT_TRUE(panel->Combo2[3].UserSelect(4));
+    EXPECT_EQ(TakeRequests(), (Frames{CrossoverFrame(3, StoredHz(3), 4), CrossoverFrame(1, StoredHz(3), 4)}));
+    ASSERT_TRUE(panel->HScroll1[1].UserChange(5000));
+    EXPECT_EQ(TakeRequests(), (Frames{CrossoverFrame(1, 5000, 4), CrossoverFrame(3, 5000, 4)}));
     EXPECT_TRUE(linked.UnitAgreesWithImage());
 }
 

@@ -184,4 +184,21 @@ TEST_F(DelayControlsTest, TemperatureAndUnitsReexpressEveryDelay)
     EXPECT_TRUE(linked.UnitAgreesWithImage());
 }
 
+TEST_F(DelayControlsTest, TheLinkedPartnerFollowsATypedDelayAndTheUpDowns)
+{
+    InputLinked[0] = 1;
+    OutputLinked = {0, 1, 0, 0};
+    Record().DelayUnit = DelayUnitDistance;
+    TakeRequests();
+    Type(0, "3");
+    EXPECT_EQ(TakeRequests(), (Frames{DelayFrame(0, 8, 40), DelayFrame(1, 8, 40)}));
+    EXPECT_EQ(panel->Text2[1].Text(), "3");
+
+    ASSERT_TRUE(panel->UpDown1[5].UserUp());
+    EXPECT_EQ(TakeRequests(), (Frames{DelayFrame(5, 0, 1), DelayFrame(4, 0, 1)}));
+    Type(2, "3");
+    EXPECT_EQ(TakeRequests(), Frames{DelayFrame(2, 8, 40)});
+    EXPECT_TRUE(linked.UnitAgreesWithImage());
+}
+
 } // namespace

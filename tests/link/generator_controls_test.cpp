@@ -105,4 +105,53 @@ TEST_F(GeneratorControlsTest, NothingIsSentWhileControlsAreBeingSet)
     EXPECT_EQ(Generator()[GeneratorTypePos], 0);
 }
 
+// ---- the level knob and its box ----------------------------------------------------------------
+
+TEST_F(GeneratorControlsTest, ATypedLevelIsHeldToTheNoiseRange)
+{
+    struct Case {
+        const char* typed;
+        int32_t slider;
+        uint8_t code;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"10", 0, 52, "6"}, {"-50", 52, 0, "-46"}, {"-16", 22, 30, "-16"}, {"-15.5", 22, 30, "-16"}, {"-15.4", 21, 31, "-15"},
+    };
+    Generator()[GeneratorTypePos] = 1;
+    Feed(true, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        panel->Text12.SetText("");
+        ASSERT_TRUE(panel->Text12.UserType(c.typed));
+        ASSERT_TRUE(panel->Text12.UserKey(13));
+        EXPECT_EQ(panel->Slider8.Value(), c.slider);
+        EXPECT_EQ(Generator()[GeneratorNoiseLevelPos], c.code);
+        EXPECT_EQ(panel->Text12.Text(), c.shown);
+        // Pink noise: the mute bracket around the level sends nothing.
+        EXPECT_EQ(TakeRequests(), Frames{PinkNoiseFrame()});
+        EXPECT_DOUBLE_EQ(panel->Image30.Top(), 140 + c.slider / 52.0 * 830);
+    }
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(GeneratorControlsTest, DraggingTheLevelKnobToEitherEnd)
+{
+    Generator()[GeneratorTypePos] = 1;
+    ::Image& knob = panel->Image30;
+    ASSERT_TRUE(knob.UserMouseDown(1, 0, 0, 0));
+    ASSERT_TRUE(knob.UserMouseMove(1, 0, 0, 5000));
+    EXPECT_DOUBLE_EQ(knob.Top(), 970);
+    EXPECT_EQ(panel->Slider8.Value(), 52);
+    EXPECT_EQ(Generator()[GeneratorNoiseLevelPos], 0);
+    EXPECT_EQ(panel->Text12.Text(), "-46");
+    ASSERT_TRUE(knob.UserMouseMove(1, 0, 0, -5000));
+    EXPECT_DOUBLE_EQ(knob.Top(), 140);
+    EXPECT_EQ(panel->Slider8.Value(), 0);
+    EXPECT_EQ(Generator()[GeneratorNoiseLevelPos], 52);
+    EXPECT_EQ(panel->Text12.Text(), "6");
+    knob.UserMouseUp(1, 0, 0, 0);
+    EXPECT_EQ(TakeRequests().size(), 2u);
+}
+
 } // namespace

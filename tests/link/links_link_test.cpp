@@ -63,7 +63,7 @@ TEST_F(LinksTest, LinkingTheInputsAsksSendsOneFrameAndCopiesInAOntoInBUnsent)
     SelectChannelTab(1);
     w.Slider3[4].SetValue(10);
     w.Slider1[0].SetValue(40);
-    WithFlag(UpdatingControls, [&] { w.Combo3[0].SetListIndex(1); });
+    WithFlag(UpdatingControls, [&] { w.Combo3[0].SetListIndex(1); });  // quietly, as the program sets it
     services.answers.push_back(vbYes);
 
     ToggleInputLink();

@@ -69,7 +69,8 @@ std::vector<DeviceFrame> LoadFrames(const std::vector<uint8_t>& block)
     std::vector<DeviceFrame> frames;
     for (uint8_t ch = 0; ch < 8; ++ch) frames.push_back(RequestFrame(0x09, {ch, 0, 0, 0, 0, 0, 0, ch < 2 ? 0 : 1}));
     for (int a = 0; a < 464; a += 4)
-        frames.push_back(RequestFrame(0x18, {High(64 + a), Low(64 + a), block[a], block[a + 1], block[a + 2], block[a + 3]}));
+        frames.push_back(
+            RequestFrame(0x18, {High(64 + a), Low(64 + a), block[a], block[a + 1], block[a + 2], block[a + 3]}));
     frames.push_back(RequestFrame(0x21));
     return frames;
 }
@@ -253,7 +254,8 @@ TEST_F(SetupWizardLinkTest, ServiceButtonsReadBanksIntoCachesFilesAndLists)
     EXPECT_EQ(UserSpeakerCache[2].Bytes[44], 0);
     EXPECT_EQ(PresetName(UserSpeakerCache[2]), "Vacia          ");
     std::vector<uint8_t> file;
-    for (int n = 0; n < 20; ++n) file.insert(file.end(), UserSpeakerCache[n].Bytes.begin(), UserSpeakerCache[n].Bytes.end());
+    for (int n = 0; n < 20; ++n)
+        file.insert(file.end(), UserSpeakerCache[n].Bytes.begin(), UserSpeakerCache[n].Bytes.end());
     EXPECT_EQ(FileBytes(DataFilePath("Spudb.ini")), file);
     for (int n = 0; n < 6; ++n) {
         ASSERT_EQ(w.Combo1[n].ListCount(), 3);

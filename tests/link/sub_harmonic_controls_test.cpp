@@ -5,6 +5,7 @@
 #include "app/image.h"
 #include "app/state.h"
 #include "link/commands.h"
+#include "setters/qt/input_dynamics.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
 
@@ -33,12 +34,13 @@ protected:
         WithFlag(UpdatingControls, [&] {
             for (int in = 0; in < 2; ++in) {
                 panel->Check15[in].SetValue(0);
+                panel->Frame17[in].SetEnabled(true);  // as an input in use shows its "Sub-H"
                 panel->UpDown4[in].SetValue(0);
-                // Active, as the setter leaves an active generator's frame (the window's load
-                // left the factory setting's bypass).
-                panel->Frame17[in].SetEnabled(true);
             }
         });
+        // Not bypassed, so that the "Sub-H" frame and the controls in it are open to a person.
+        SendSubHarmonic(0);
+        SendSubHarmonic(1);
         TakeRequests();
     }
 };
@@ -98,6 +100,77 @@ TEST_F(SubHarmonicControlsTest, NothingIsSentWhileControlsAreBeingSet)
     EXPECT_EQ(TakeRequests(), Frames{});
     EXPECT_EQ(panel->Check15[1].Value(), 0);
     EXPECT_EQ(panel->UpDown4[1].Value(), 0);
+}
+
+// ---- the mix knob and its box ------------------------------------------------------------------
+
+TEST_F(SubHarmonicControlsTest, ATypedMixIsHeldAndRoundedToTheEvenNeighbour)
+{
+    struct Case {
+        bool comma;
+        const char* typed;
+        int32_t slider;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {false, "150", 0, "100"}, {false, "-5", 100, "0"},   {false, "50.5", 50, "50"},
+        {true, "50,5", 50, "50"}, {false, "51.5", 48, "52"}, {true, "12.4", 88, "12"},
+    };
+    InputLinked[0] = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DecimalComma = c.comma ? 1 : 0;
+        TextBox& box = panel->Text6[0];
+        box.SetText("");
+        ASSERT_TRUE(box.UserType(c.typed));
+        ASSERT_TRUE(box.UserKey(13));
+        EXPECT_EQ(panel->Slider7[0].Value(), c.slider);
+        EXPECT_EQ(box.Text(), c.shown);
+        EXPECT_EQ(TakeRequests(), Frames{SubFrame(0, 0, static_cast<uint8_t>(100 - c.slider))});
+        EXPECT_DOUBLE_EQ(panel->Image21[0].Top(), 200 + c.slider * 10.0);
+    }
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(SubHarmonicControlsTest, ALetterWarnsAndTypesAQuestionMarkEachTime)
+{
+    TextBox& box = panel->Text6[1];
+    box.SetText("4");
+    ASSERT_TRUE(box.UserType("k"));
+    EXPECT_EQ(box.Text(), "4?");
+    ASSERT_TRUE(box.UserKey(13));
+    EXPECT_EQ(box.Text(), "4??");
+    ASSERT_EQ(services.messages.size(), 2u);
+    for (const auto& message : services.messages) {
+        EXPECT_EQ(message.text, "  Valor incorrecto");
+        EXPECT_EQ(message.title, "Advertencia");
+    }
+    EXPECT_EQ(TakeRequests(), Frames{});
+    EXPECT_EQ(panel->Slider7[1].Value(), 75);
+}
+
+TEST_F(SubHarmonicControlsTest, TheMixKnobStopsAtItsEndsAndFollowsTheLinkedInput)
+{
+    InputLinked[0] = 1;
+    ::Image& knob = panel->Image21[0];
+    ASSERT_TRUE(knob.UserMouseDown(1, 0, 0, 0));
+    ASSERT_TRUE(knob.UserMouseMove(1, 0, 0, -5000));
+    EXPECT_EQ(panel->Slider7[0].Value(), 0);
+    EXPECT_EQ(TakeRequests(), (Frames{SubFrame(0, 0, 100), SubFrame(1, 0, 100)}));
+    EXPECT_EQ(panel->Slider7[1].Value(), 0);
+    EXPECT_EQ(panel->Text6[1].Text(), "100");
+    ASSERT_TRUE(knob.UserMouseMove(1, 0, 0, 5000));
+    EXPECT_EQ(panel->Slider7[0].Value(), 100);
+    EXPECT_DOUBLE_EQ(knob.Top(), 1200);
+    TakeRequests();
+
+    // One twip above the bottom is step 99, not 100.
+    ASSERT_TRUE(knob.UserMouseMove(1, 0, 0, -1));
+    EXPECT_DOUBLE_EQ(knob.Top(), 1190);
+    EXPECT_EQ(panel->Slider7[0].Value(), 99);
+    EXPECT_EQ(TakeRequests(), (Frames{SubFrame(0, 0, 1), SubFrame(1, 0, 1)}));
+    knob.UserMouseUp(1, 0, 0, 0);
+    EXPECT_TRUE(linked.UnitAgreesWithImage());
 }
 
 } // namespace
