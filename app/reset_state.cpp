@@ -1,5 +1,6 @@
 // The whole program's state back to its start, for tests: the shared tables, and each module's
 // own tables through its reset or its start value.
+#include "analyser/auto_eq_state.h"
 #include "analyser/rta_state.h"
 #include "analyser/target_curve.h"
 #include "analyser/tone_level.h"
@@ -41,4 +42,5 @@ void ResetSharedState()
     CursorArmed.fill(0);
     CursorMoved.fill(0);
     ResetAnalyserState();
+    ResetAutoEqState();
 }

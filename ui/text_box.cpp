@@ -33,6 +33,37 @@ int KeyAscii(const QKeyEvent& key)
     return static_cast<unsigned char>(ToAnsiChar(text[0]));
 }
 
+// The key code of a pressed key, or -1 for one the box does not report.
+int KeyCode(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    if ((key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) || (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z))
+        return key.key();
+    return -1;
+}
+
+int16_t ShiftOf(const QKeyEvent& key)
+{
+    int16_t shift = 0;
+    if (key.modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (key.modifiers() & Qt::ControlModifier) shift |= 2;
+    if (key.modifiers() & Qt::AltModifier) shift |= 4;
+    return shift;
+}
+
 } // namespace
 
 // Sends the keys a person types through the facade, so the key handler sees every one of them.
@@ -44,7 +75,13 @@ public:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int key = KeyAscii(*static_cast<QKeyEvent*>(event));
+        const auto& pressed = *static_cast<QKeyEvent*>(event);
+        if (int code = KeyCode(pressed); code >= 0) {
+            box_.TakeTextFromWidget();
+            if (box_.KeyDown(static_cast<int16_t>(code), ShiftOf(pressed)) == 0)
+                return true;
+        }
+        const int key = KeyAscii(pressed);
         if (key < 0)
             return false;
         box_.TakeTextFromWidget();
@@ -98,6 +135,17 @@ void TextBox::SetMaxLength(int32_t length)
         throw InvalidPropertyValue("MaxLength");
     maxLength_ = length;
 }
+
+int16_t TextBox::KeyDown(int16_t keyCode, int16_t shift)
+{
+    if (!Reachable())
+        return -1;
+    if (onKeyDown)
+        onKeyDown(keyCode, shift);
+    return keyCode;
+}
+
+bool TextBox::UserKeyDown(int16_t keyCode, int16_t shift) { return KeyDown(keyCode, shift) >= 0; }
 
 bool TextBox::UserKey(int16_t keyAscii)
 {

@@ -1,6 +1,9 @@
 // Text box (one line). Text set by code runs nothing.
 //
-// Typed keys go through UserKey(keyAscii): onKeyPress runs first and may change the key
+// Every key pressed first goes through UserKeyDown(keyCode, shift): onKeyDown sees the key's code
+// (33/34 Page Up/Down, 37..40 Left, Up, Right, Down, 46 Delete, 48..57 digits, 65..90 letters,
+// 8, 13, 27 as typed) and may set it to 0 to drop the key.
+// Typed keys then go through UserKey(keyAscii): onKeyPress runs first and may change the key
 // (replace it by '?' or ' ', or set it to 0 to drop it); the box then applies what is left at the
 // caret: a printable character replaces the selection (refused beyond MaxLength), 8 Backspace
 // deletes, 3/24/22 copy, cut and paste; 13 Enter and other control codes insert nothing.
@@ -35,8 +38,10 @@ public:
     int32_t MaxLength() const { return maxLength_; }
     void SetMaxLength(int32_t length);
 
+    std::function<void(int16_t& keyCode, int16_t shift)> onKeyDown;
     std::function<void(int16_t& keyAscii)> onKeyPress;
 
+    bool UserKeyDown(int16_t keyCode, int16_t shift = 0);
     bool UserKey(int16_t keyAscii);
     // UserKey for each character of `typed`.
     bool UserType(const std::string& typed);
@@ -44,6 +49,8 @@ public:
 private:
     friend class TextBoxKeyRouter;
     QLineEdit* edit() const;
+    // The key code left by onKeyDown (0: dropped); -1 when the box is not reachable.
+    int16_t KeyDown(int16_t keyCode, int16_t shift);
     void ApplyKey(int16_t keyAscii);
     void Insert(const std::string& piece);
     void ShowText();

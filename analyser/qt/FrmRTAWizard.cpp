@@ -1,6 +1,7 @@
 #include "analyser/qt/FrmRTAWizard.h"
 
 #include "analyser/qt/FrmExitRTA.h"
+#include "analyser/qt/auto_eq_runs.h"
 #include "analyser/qt/band_editor.h"
 #include "analyser/qt/live_analyser.h"
 #include "analyser/qt/wizard_generator.h"
@@ -20,8 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-FrmRTAWizard* openAnalyser = nullptr;
 
 constexpr uint32_t BarBackground = RGB(63, 72, 77);
 constexpr CommandParams ModeOff = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -64,21 +63,18 @@ void ShowPinkPage(FrmRTAWizard& w)
 
 }  // namespace
 
-FrmRTAWizard* OpenAnalyser() { return openAnalyser; }
-
 FrmRTAWizard::FrmRTAWizard(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FrmRTAWizard");
     BuildWindow();
+    BuildAutoEqRunControls(*this);
     Wire();
-    openAnalyser = this;
     Load();
 }
 
 FrmRTAWizard::~FrmRTAWizard()
 {
     TimerReadRTA.SetEnabled(false);
-    if (openAnalyser == this) openAnalyser = nullptr;
 }
 
 void FrmRTAWizard::Load()
@@ -177,6 +173,7 @@ void FrmRTAWizard::SampleSizeClick(int k)
 void FrmRTAWizard::StepClick(int index)
 {
     SetMousePointer(this, vbArrowHourglass);
+    if (AutoEqStepClick(*this, index)) return;
     switch (index) {
     case 0:
         EnterAnalyserMode(*this);
@@ -320,4 +317,5 @@ void FrmRTAWizard::Wire()
     TimerReadRTA.onTimer = [this] { TimerReadRTATick(*this); };
     WireBandEditor(*this);
     WireWizardGenerator(*this);
+    WireAutoEqRuns(*this);
 }

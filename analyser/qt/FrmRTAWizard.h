@@ -116,6 +116,13 @@ public:
     ProgressBar ProgressBar1{this};
     CommandButton Command1{this};      // "Eq"
 
+    // ---- auto-EQ runs (pink_run.cpp, tone_run.cpp) ---------------------------------------------
+    Timer Timer1;                        // the pink-noise measurement's one-second tick
+    Timer Timer2;                        // the tone dwell
+    ControlArray<CheckBox> Check2;       // tone page: 0 the two lowest bands, 1 the three highest
+    Frame Frame8{this};                  // tone page: what a band without agreeing readings gets
+    ControlArray<OptionButton> Option1;  // 0 "Not insert a correction filter", 1 "Use the frequency measured"
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -150,6 +157,3 @@ private:
     std::vector<std::unique_ptr<Frame>> groups_;
     std::vector<std::unique_ptr<Label>> captions_;
 };
-
-// The analyser window that is open, nullptr when none is.
-FrmRTAWizard* OpenAnalyser();

@@ -8,6 +8,8 @@
 #include "app/state.h"
 #include "graph/qt/plotting.h"
 #include "outputs/qt/channel_tab.h"
+#include "outputs/qt/link_copies.h"
+#include "outputs/qt/links.h"
 #include "panel/qt/FrmCtrl.h"
 #include "setters/qt/channel_setters.h"
 #include "setters/qt/generator.h"
@@ -16,11 +18,11 @@
 #include "ui/services.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr int Bands = 28;
-constexpr uint32_t LinkedColour = 0x00FF00;
 
 void HandOverEqualiser(FrmRTAWizard& w, FrmCtrl& panel, ParamBlock& block, bool restore)
 {
@@ -50,7 +52,7 @@ void HandOverInputs(FrmCtrl& panel, const ParamBlock& block)
     for (int16_t c = 0; c < 2; ++c) {
         {
             FlagBracket updating(UpdatingControls);
-            panel.Combo3[c].SetListIndex(block[RouteIdx[c]]);
+            panel.Combo3[c].SetListIndex(std::min<int>(block[RouteIdx[c]], panel.Combo3[c].ListCount() - 1));
         }
         SendRouting(c);
     }
@@ -64,9 +66,10 @@ void HandOverInputLink(FrmCtrl& panel, const ParamBlock& block, int16_t unit)
 {
     InputLinked[unit] = block[InputLinkIdx];
     if (block[InputLinkIdx] == 1) {
-        panel.Label20[4].SetForeColor(LinkedColour);
+        panel.Label20[4].SetForeColor(LinkOnColour);
         panel.Label20[4].SetCaption("Input Linked");
         if (CurrentTab == 1) SelectChannelTab(0);
+        CopyInputAToB();
         panel.Label8[1].SetVisible(false);
         panel.Image26[1].SetEnabled(false);
         panel.Label8[0].SetCaption("InputA&&B");
@@ -116,12 +119,15 @@ void ApplyWizardResult(FrmRTAWizard& w)
     const bool restore = ExitRestoreEq == True;
 
     const uint8_t muteBits = block[MuteBitsIdx];
-    if (!restore) SuspendSend = True;
-    HandOverEqualiser(w, *panel, block, restore);
-    if (restore) SuspendSend = True;
-    HandOverInputs(*panel, block);
-    HandOverInputLink(*panel, block, unit);
-    HandOverGenerator(*panel, block);
-    SuspendSend = False;
+    {
+        // Kept bands are already in the unit; restored ones are sent. Nothing else is.
+        std::optional<FlagBracket> suspended;
+        if (!restore) suspended.emplace(SuspendSend);
+        HandOverEqualiser(w, *panel, block, restore);
+        if (restore) suspended.emplace(SuspendSend);
+        HandOverInputs(*panel, block);
+        HandOverInputLink(*panel, block, unit);
+        HandOverGenerator(*panel, block);
+    }
     HandOverMutes(*panel, block, unit, muteBits);
 }

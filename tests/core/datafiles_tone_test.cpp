@@ -59,22 +59,26 @@ TEST_F(ToneLevels, AFullFileIsReadAsStoredBandZeroFirst)
     EXPECT_EQ(ToneLevel[27], 40);
 }
 
-TEST_F(ToneLevels, ValuesAreSignedLittleEndianAndNotChecked)
+TEST_F(ToneLevels, ValuesAreSignedLittleEndianAndHeldToTheFadersTravel)
 {
     std::vector<int> values(ToneBandCount, 20);
-    values[0] = 0x0123;  // high byte second
+    values[0] = 0x0123;  // high byte second: 291
     values[1] = 0xFFFF;  // -1
     values[2] = 0x8000;  // -32768
+    values[3] = 0x0100 + 7;  // 263, not 7: the high byte counts
+    values[26] = 40;
     values[27] = 41;
     WriteValues(values, 60);  // longer file: read only as far as 28 values
 
     ReadToneLevels();
 
-    EXPECT_EQ(ToneLevel[0], 0x0123);
-    EXPECT_EQ(ToneLevel[1], -1);
-    EXPECT_EQ(ToneLevel[2], -32768);
-    EXPECT_EQ(ToneLevel[3], 20);
-    EXPECT_EQ(ToneLevel[27], 41);
+    EXPECT_EQ(ToneLevel[0], 40);
+    EXPECT_EQ(ToneLevel[1], 0);
+    EXPECT_EQ(ToneLevel[2], 0);
+    EXPECT_EQ(ToneLevel[3], 40);
+    EXPECT_EQ(ToneLevel[4], 20);
+    EXPECT_EQ(ToneLevel[26], 40);
+    EXPECT_EQ(ToneLevel[27], 40);
     EXPECT_EQ(fs::file_size(folder / "EqTone.ini"), 60u) << "reading never truncates";
 }
 

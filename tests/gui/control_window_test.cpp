@@ -138,7 +138,7 @@ TEST_F(ControlWindowTest, LoadReadsTheToneLevelsFromEqToneIni)
         bytes.push_back(static_cast<uint8_t>(value));
         bytes.push_back(0);
     }
-    bytes[2 * 27 + 1] = 0x01;  // the last band 256 + 40: taken as stored
+    bytes[2 * 27 + 1] = 0x01;  // the last band 256 + 40: held to the faders' travel
     WriteToneFile(bytes);
     ToneLevel.fill(-1);
 
@@ -146,7 +146,7 @@ TEST_F(ControlWindowTest, LoadReadsTheToneLevelsFromEqToneIni)
 
     for (int band = 0; band < 27; ++band)
         EXPECT_EQ(ToneLevel[band], band * 40 / 27) << band;
-    EXPECT_EQ(ToneLevel[27], 256 + 40);
+    EXPECT_EQ(ToneLevel[27], 40);
 }
 
 TEST_F(ControlWindowTest, AMissingEqToneIniIsCreatedEmptyAndEveryBandReadsZero)

@@ -154,4 +154,38 @@ TEST(TextBox, KeysTypedIntoTheWidgetGoThroughTheHandler)
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
 }
 
+TEST(TextBox, KeyDownSeesEveryKeyCodeFirstAndMayDropTheKey)
+{
+    NumericBox fixture;
+    auto* edit = static_cast<QLineEdit*>(fixture.box.Widget());
+    fixture.box.SetText("");
+    std::vector<std::pair<int16_t, int16_t>> downs;
+    fixture.box.onKeyDown = [&](int16_t& code, int16_t shift) {
+        downs.emplace_back(code, shift);
+        if (code == '5') code = 0;  // dropped: never typed
+    };
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    } const presses[] = {
+        {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::ShiftModifier, ""},
+        {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::NoModifier, ""},
+        {Qt::Key_PageUp, Qt::NoModifier, ""},      {Qt::Key_PageDown, Qt::ControlModifier, ""},
+        {Qt::Key_4, Qt::NoModifier, "4"},          {Qt::Key_5, Qt::NoModifier, "5"},
+    };
+    for (const Press& p : presses) {
+        QKeyEvent press(QEvent::KeyPress, p.key, p.modifiers, QString::fromLatin1(p.text));
+        QApplication::sendEvent(edit, &press);
+    }
+    const std::vector<std::pair<int16_t, int16_t>> expected = {{38, 0}, {40, 1}, {37, 0}, {39, 0},
+                                                               {33, 0}, {34, 2}, {'4', 0}, {'5', 0}};
+    EXPECT_EQ(downs, expected);
+    EXPECT_EQ(fixture.box.Text(), "4");
+
+    fixture.box.SetEnabled(false);
+    EXPECT_FALSE(fixture.box.UserKeyDown(38));
+    EXPECT_EQ(downs.size(), expected.size());
+}
+
 } // namespace

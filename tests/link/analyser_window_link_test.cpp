@@ -14,6 +14,7 @@
 #include "app/numtext.h"
 #include "app/state.h"
 #include "link/commands.h"
+#include "setters/qt/channel_setters.h"
 #include "setters/qt/graphic_eq_setters.h"
 #include "sim/sim_room.h"
 #include "support/qt/link_frames.h"
@@ -325,14 +326,18 @@ TEST_F(AnalyserWindowTest, LiveBarsOfSilentMutedAndFullBands)
         linked.Unit().SetRoomCurve(room);
         FrmRTAWizard& w = OpenAndEnter();
         ASSERT_TRUE(w.Combo6.UserSelect(c.tone ? 0 : 1));
-        if (!c.inputsMuted) ASSERT_TRUE(w.Label18[0].UserClick());
+        if (!c.inputsMuted) {
+            ASSERT_TRUE(w.Label18[0].UserClick());
+        }
         if (c.feedsMuted) SetWizardGeneratorMutes(0);
         ASSERT_TRUE(w.TimerReadRTA.Tick());
         for (int b : {0, 13, 27}) {
             EXPECT_NEAR(RtaLiveDb[b], c.levelDb, 1e-3) << b;
             EXPECT_EQ(w.Label1[b].Caption(), c.caption) << b;
         }
-        if (c.levelDb < -46) EXPECT_GT(w.Frame12[0].Top(), BarGraphHeight) << "below the visible graph";
+        if (c.levelDb < -46) {
+            EXPECT_GT(w.Frame12[0].Top(), BarGraphHeight) << "below the visible graph";
+        }
     }
 }
 
@@ -911,11 +916,17 @@ TEST_F(LeavingTest, RestoringSendsTheBandsFromBeforeTheAnalyser)
     EXPECT_EQ(Image().ParamBlock[GeqIdx[31]], 20);
 }
 
-TEST_F(LeavingTest, LinkedInputsShowTheLinkedTab)
+TEST_F(LeavingTest, LinkedInputsShowTheLinkedTabAndCopyInAToInB)
 {
     Image().ParamBlock[InputLinkIdx] = 1;
     CurrentTab = 1;
-    WorkAndLeave(false);
+    panel->Slider1[0].SetValue(50);  // In A at +1 dB, In B left at its factory level
+    SendChannelLevel(0);
+    linked.ClearLog();
+    const auto sent = WorkAndLeave(false);
+    EXPECT_EQ(sent.size(), 9u) << "the copy is made with sending suspended";
+    EXPECT_EQ(panel->Slider1[1].Value(), 50);
+    EXPECT_EQ(Image().ParamBlock[GainIdx[1]], 130);
     EXPECT_EQ(InputLinked[0], 1);
     EXPECT_EQ(CurrentTab, 0);
     EXPECT_EQ(panel->Label20[4].Caption(), "Input Linked");

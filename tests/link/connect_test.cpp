@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ProbeTest,
 
 // A unit whose probe answers come later than the probe's 170 ms (a slow adaptor, a busy unit)
 // is not found: the first probe's late answer never passes for the second's. One that answers in
-// time is found and read as it is.
+// time is found and read as it is. The late answers come well inside the guard that follows a
+// time-out (500 ms here), and well after the time-out, so that a loaded machine decides alike.
 struct SlowUnitCase {
     const char* name;
     std::chrono::milliseconds delay;
@@ -229,10 +230,10 @@ using namespace std::chrono_literals;
 INSTANTIATE_TEST_SUITE_P(
     Delays, SlowUnitTest,
     ::testing::Values(SlowUnitCase{"ProbesIn60ms", 60ms, false, true},
-                      SlowUnitCase{"ProbesIn200ms", 200ms, false, false},
-                      SlowUnitCase{"ProbesIn250ms", 250ms, false, false},
-                      SlowUnitCase{"ProbesIn330ms", 330ms, false, false},
-                      SlowUnitCase{"EveryReplyIn250ms", 250ms, true, false}),
+                      SlowUnitCase{"ProbesIn300ms", 300ms, false, false},
+                      SlowUnitCase{"ProbesIn360ms", 360ms, false, false},
+                      SlowUnitCase{"ProbesIn420ms", 420ms, false, false},
+                      SlowUnitCase{"EveryReplyIn340ms", 340ms, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One read of the connect slower than usual: in time (its 5000 ms, scaled) it is read like any

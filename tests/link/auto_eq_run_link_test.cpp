@@ -1,0 +1,463 @@
+// The two auto-EQ runs against the simulated unit and its room (no noise): the pink-noise run's
+// requests, convergence and corrections, its stop and close guard, and its ends when the unit
+// falls silent; the tone run's sweep and correction.
+#include "analyser/auto_eq_state.h"
+#include "analyser/qt/FrmRTAWizard.h"
+#include "analyser/qt/band_editor.h"
+#include "analyser/rta_state.h"
+#include "analyser/target_curve.h"
+#include "analyser/tone_level.h"
+#include "app/image.h"
+#include "app/state.h"
+#include "app/factory.h"
+#include "link/commands.h"
+#include "link/qt/SerialLib.h"
+#include "outputs/snapping.h"
+#include "sim/sim_faults.h"
+#include "support/qt/link_frames.h"
+#include "support/qt/linked_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using Room = std::array<double, 28>;
+
+constexpr uint8_t NoiseCode = 26;  // -20 dBu
+constexpr uint8_t ToneCode = 30;   // -10 dBu
+constexpr int MeasurePolls = 2;
+
+DeviceFrame Request(uint8_t command, const CommandParams& p)
+{
+    return RequestFrame(command, {p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
+}
+
+Room RoomWith(std::initializer_list<std::pair<int, double>> bands)
+{
+    Room room{};
+    for (auto [band, db] : bands) room[band] = db;
+    return room;
+}
+
+// The pink-noise run worked out on its own: each measurement reads room + EQ about its mean, half
+// the error goes into the running gain, which is sent rounded to 0.1 dB and snapped to 0.5 dB.
+struct PinkModel {
+    int measurements = 0;
+    std::array<int, 28> codes{};
+};
+PinkModel ModelPinkRun(const Room& room, int cycles, double tolerance)
+{
+    PinkModel model;
+    model.codes.fill(24);
+    std::array<double, 28> running{};
+    for (int c = 0; c < cycles; ++c) {
+        ++model.measurements;
+        std::array<double, 28> level{};
+        double mean = 0;
+        for (int b = 0; b < 28; ++b) {
+            level[b] = room[b] + model.codes[b] / 2.0 - 12;
+            mean += level[b] / 28;
+        }
+        bool converged = true;
+        std::array<double, 28> error{};
+        for (int b = 0; b < 28; ++b) {
+            error[b] = -(level[b] - mean);
+            if (std::fabs(error[b]) > tolerance) converged = false;
+        }
+        if (converged) break;
+        for (int b = 0; b < 28; ++b) {
+            running[b] = std::clamp(running[b] + error[b] / 2, -6.0, 6.0);
+            const double sent = SnapEqGain(std::nearbyint(running[b] * 10) / 10);
+            model.codes[b] = static_cast<int>(24 + 2 * sent);
+        }
+    }
+    return model;
+}
+
+class AutoEqRunTest : public LinkedPanelTest {
+protected:
+    void SetUp() override
+    {
+        LinkedPanelTest::SetUp();
+        Image().ParamBlock[GeneratorIdx + GeneratorNoiseLevelPos] = NoiseCode;
+        Image().ParamBlock[GeneratorIdx + GeneratorToneLevelPos] = ToneCode;
+        linked.Unit().SetMeasurementBusyPolls(MeasurePolls);
+        wizard = std::make_unique<FrmRTAWizard>(panel);
+        ASSERT_TRUE(wizard->Label5[0].UserClick());  // into analyser mode
+        services.onDoEvents = [this] {
+            ++pumps;
+            wizard->Timer1.Tick();
+            wizard->Timer2.Tick();
+            if (onPump) onPump(pumps);
+        };
+    }
+    void TearDown() override
+    {
+        services.onDoEvents = nullptr;
+        wizard.reset();
+        LinkedPanelTest::TearDown();
+    }
+
+    // The pink-noise page with the whole band range, a precision and a number of cycles.
+    FrmRTAWizard& OpenPinkPage(int precision, int cyclesItem)
+    {
+        FrmRTAWizard& w = *wizard;
+        EXPECT_TRUE(w.Label5[2].UserClick());
+        w.Combo5[1].SetListIndex(27);
+        w.Combo5[0].SetListIndex(0);
+        w.Combo5[2].SetListIndex(precision);
+        w.Combo4.SetListIndex(cyclesItem);
+        linked.ClearLog();
+        return w;
+    }
+    std::vector<DeviceFrame> SentOf(uint8_t command)
+    {
+        std::vector<DeviceFrame> frames;
+        for (const DeviceFrame& f : linked.Sent())
+            if (f[3] == command) frames.push_back(f);
+        return frames;
+    }
+    int CountOf(uint8_t command) { return static_cast<int>(SentOf(command).size()); }
+    uint8_t UnitBand(int input, int band) { return linked.Unit().WorkingBlock()[GeqIdx[28 * input + band]]; }
+    // The run has ended and left the page and the flags at rest.
+    void ExpectRunEnded(FrmRTAWizard& w)
+    {
+        EXPECT_EQ(AutoEqRunActive, False);
+        EXPECT_EQ(AnalyserPollPaused, False);
+        EXPECT_EQ(PinkPageOpen, False);
+        EXPECT_FALSE(w.Label5[6].Visible());
+        EXPECT_TRUE(w.Label5[4].Visible());
+        EXPECT_TRUE(w.Label6[4].Visible());
+        EXPECT_FALSE(w.Frame3[4].Visible());
+        EXPECT_FALSE(w.Label20.Visible());
+        EXPECT_TRUE(w.Combo4.Enabled());
+        EXPECT_TRUE(w.Combo5[0].Enabled());
+        EXPECT_EQ(services.PointerOf(&w), vbDefault);
+    }
+    // The unit stops answering one command from its next request on; every request is given the
+    // program's own time-out, which the answered ones meet on a loaded machine too.
+    void SilenceFromNow(uint8_t command)
+    {
+        SimFaultRule rule = SilentFor(command);
+        rule.FromRequest = linked.Unit().RequestCount() + 1;
+        linked.Unit().AddFault(rule);
+        SerialComponent->SetTimeoutScale(1.0);
+    }
+
+    std::unique_ptr<FrmRTAWizard> wizard;
+    int pumps = 0;
+    std::function<void(int)> onPump;
+};
+
+TEST_F(AutoEqRunTest, OneRaisedBandConvergesInTheMeasurementsItsArithmeticGives)
+{
+    const Room room = RoomWith({{10, 4}});
+    linked.Unit().SetRoomCurve(room);
+    struct Case {
+        int precision;
+        int cyclesItem;
+        int measurements;
+        int band10Code;
+    } const cases[] = {
+        {2, 8, 3, 18},  // High: -2 dB then -3 dB, converged at the third measurement
+        {0, 8, 2, 20},  // Low: one correction of -2 dB, converged at the second
+        {2, 0, 2, 18},  // "Cyclos max." 2: two measurements, the second correction never measured
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.precision * 10 + c.cyclesItem);
+        const PinkModel model = ModelPinkRun(room, c.cyclesItem + 2, 3 - c.precision);
+        ASSERT_EQ(model.measurements, c.measurements);
+        ASSERT_EQ(model.codes[10], c.band10Code);
+        for (int b = 0; b < 28; ++b) EXPECT_EQ(b == 10 ? model.codes[b] : 24, model.codes[b]);
+
+        FrmRTAWizard& w = OpenPinkPage(c.precision, c.cyclesItem);
+        int progressMax = -1;
+        onPump = [&](int) { progressMax = w.ProgressBar2.Max(); };
+        ASSERT_TRUE(w.Label5[4].UserClick());
+
+        EXPECT_EQ(CountOf(CmdStartMeasurement), c.measurements);
+        EXPECT_EQ(CountOf(CmdReadAnalyserBands), 7 * c.measurements);
+        const int corrections = c.measurements - (c.cyclesItem == 0 ? 0 : 1);
+        const auto bands = SentOf(CmdSetGeqBand);
+        ASSERT_EQ(static_cast<int>(bands.size()), 56 * corrections) << "every band to In A and In B each cycle";
+        for (int i = 0; i < corrections * 28; ++i) {
+            EXPECT_EQ(bands[2 * i][4], 0);
+            EXPECT_EQ(bands[2 * i + 1][4], 1);
+            EXPECT_EQ(bands[2 * i][5], i % 28);
+            EXPECT_EQ(bands[2 * i + 1][11], bands[2 * i][11]);
+        }
+        for (int input = 0; input < 2; ++input)
+            for (int b = 0; b < 28; ++b) EXPECT_EQ(UnitBand(input, b), model.codes[b]) << input << " " << b;
+        EXPECT_EQ(w.Text3[10].Text(), c.band10Code == 18 ? "-3" : "-2");
+        EXPECT_EQ(progressMax, 9);
+        EXPECT_EQ(w.Label20.Caption(), "Medicion: " + std::to_string(c.measurements));
+        ExpectRunEnded(w);
+
+        FlattenWizardEq(w);  // the next case starts from a flat equaliser again
+    }
+}
+
+TEST_F(AutoEqRunTest, ARunSendsItsStartAndEndRequestsInOrder)
+{
+    linked.Unit().SetRoomCurve(RoomWith({}));
+    FrmRTAWizard& w = OpenPinkPage(0, 0);
+    ASSERT_TRUE(w.Label5[4].UserClick());
+    const auto sent = linked.Sent();
+    ASSERT_GE(sent.size(), 6u);
+    EXPECT_EQ(sent[0], Request(CmdSetGenerator, {0, 0, 0, 0, ImageBuffer.ParamBlock[GeneratorIdx + GeneratorToneBandPos],
+                                                 ToneCode, NoiseCode, 1}));
+    EXPECT_EQ(sent[1], Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFC, 0x00, 0x80, 0x00, 0}));
+    EXPECT_EQ(sent[2], Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFA, 0x00, 0x40, 0x00, 0}));
+    EXPECT_EQ(sent[3], Request(CmdSetAnalyserSetup, {0, 0, 3, 5, 0, 4, 0, 2}));
+    EXPECT_EQ(sent[4], Request(CmdSetMute, {0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sent[5], Request(CmdSetMute, {1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(services.sleeps, std::vector<int32_t>{2000});
+    const std::vector<DeviceFrame> end(sent.end() - 5, sent.end());
+    EXPECT_EQ(end, (std::vector<DeviceFrame>{Request(CmdSetMute, {0, 0, 0, 0, 0, 0, 0, 1}),
+                                             Request(CmdSetMute, {1, 0, 0, 0, 0, 0, 0, 1}),
+                                             Request(CmdSetAnalyserSetup, {0, 0, 1, 5, 0, 4, 0, 2}),
+                                             Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFC, 0x00, 0x02, 0x00, 0}),
+                                             Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFA, 0x00, 0x01, 0x00, 0})}));
+    EXPECT_EQ(CountOf(CmdSetGeqBand), 0) << "a flat room converges at once";
+    EXPECT_EQ(w.Combo6.ListIndex(), 1) << "the generator is left on pink noise";
+    EXPECT_EQ(AnalyserInputsMuted, True);
+    EXPECT_EQ(w.Label1[0].Caption(), "-20");
+}
+
+TEST_F(AutoEqRunTest, SeveralDeviationsConvergeToTheCodesTheirArithmeticGives)
+{
+    const Room room = RoomWith({{3, 5}, {8, -3}, {15, 2.5}, {21, -4.5}, {26, 7.5}});
+    linked.Unit().SetRoomCurve(room);
+    const PinkModel model = ModelPinkRun(room, 10, 2);
+    ASSERT_LT(model.measurements, 10) << "the model converges";
+    FrmRTAWizard& w = OpenPinkPage(1, 8);
+    ASSERT_TRUE(w.Label5[4].UserClick());
+    EXPECT_EQ(CountOf(CmdStartMeasurement), model.measurements);
+    for (int input = 0; input < 2; ++input)
+        for (int b = 0; b < 28; ++b) EXPECT_EQ(UnitBand(input, b), model.codes[b]) << input << " " << b;
+    EXPECT_EQ(model.codes[26], 13) << "+7.5 dB cut by 5.5 dB";
+    EXPECT_GT(model.codes[8], 24) << "a dip is raised";
+    EXPECT_GT(model.measurements, 2);
+    ExpectRunEnded(w);
+}
+
+TEST_F(AutoEqRunTest, UsuarioBlendsTheTargetWithTheFirstMeasurement)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, 4}}));
+    FrmRTAWizard& w = OpenPinkPage(0, 8);
+    w.Combo5[3].SetListIndex(1);
+    linked.ClearLog();
+    ASSERT_TRUE(w.Label5[4].UserClick());
+    // The target takes half of the first measurement's +3.9 dB: an error of -1.9 dB is within 3 dB.
+    EXPECT_EQ(CountOf(CmdStartMeasurement), 1);
+    EXPECT_EQ(CountOf(CmdSetGeqBand), 0);
+    EXPECT_NEAR(NormTargetDb[10], (4 - 4 / 28.0) / 2, 0.01);
+    ExpectRunEnded(w);
+}
+
+TEST_F(AutoEqRunTest, StopAsksAndEndsTheRunCleanly)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, 4}}));
+    FrmRTAWizard& w = OpenPinkPage(2, 8);
+    bool refused = false;
+    onPump = [&](int pump) {
+        if (pump != 1) return;
+        services.answers.push_back(vbNo);
+        ASSERT_TRUE(w.Label5[6].UserClick());
+        EXPECT_EQ(AutoEqStop, False);
+        w.close();  // refused silently while the run is active
+        refused = services.modalWindows.empty();
+        services.answers.push_back(vbYes);
+        ASSERT_TRUE(w.Label5[6].UserClick());
+    };
+    ASSERT_TRUE(w.Label5[4].UserClick());
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(services.messages.size(), 2u);
+    for (const auto& m : services.messages) {
+        EXPECT_EQ(m.text, "                Esta seguro?");
+        EXPECT_EQ(m.title, "Detener");
+        EXPECT_EQ(m.buttons, vbYesNo);
+    }
+    EXPECT_EQ(CountOf(CmdStartMeasurement), 0) << "stopped during the idle wait";
+    EXPECT_EQ(CountOf(CmdSetGeqBand), 0);
+    EXPECT_EQ(SentOf(CmdWriteDspSetting).size(), 4u) << "the start and end pairs";
+    EXPECT_EQ(AnalyserInputsMuted, True);
+    EXPECT_EQ(AutoEqStop, False);
+    ExpectRunEnded(w);
+    EXPECT_TRUE(w.QueryUnload()) << "closable again";
+}
+
+TEST_F(AutoEqRunTest, AStopDuringTheMeasurementEndsItWithoutCorrection)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, 4}}));
+    linked.Unit().SetMeasurementBusyPolls(5);
+    FrmRTAWizard& w = OpenPinkPage(2, 8);
+    onPump = [&](int pump) {
+        if (pump == 4) {
+            services.answers.push_back(vbYes);
+            w.Label5[6].UserClick();
+        }
+    };
+    ASSERT_TRUE(w.Label5[4].UserClick());
+    EXPECT_EQ(CountOf(CmdStartMeasurement), 1);
+    EXPECT_EQ(CountOf(CmdReadAnalyserBands), 0);
+    EXPECT_EQ(CountOf(CmdSetGeqBand), 0);
+    ExpectRunEnded(w);
+}
+
+// A silent unit at the run's first own request, in the middle of a measurement and at its end
+// request: the run ends through its end steps, evaluates and corrects nothing more, and leaves
+// the window closable.
+TEST_F(AutoEqRunTest, ASilentUnitEndsTheRunAtItsStartMidRunAndAtItsEnd)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, 4}}));
+    enum Where { Start, MidRun, End };
+    for (const Where where : {Start, MidRun, End}) {
+        SCOPED_TRACE(where);
+        FrmRTAWizard& w = OpenPinkPage(2, 8);
+        if (where == Start) SilenceFromNow(CmdWriteDspSetting);
+        onPump = [&](int pump) {
+            if (where == MidRun && pump == 3) linked.GoSilent();
+            if (where == End && pump == 1) SilenceFromNow(CmdWriteDspSetting);
+        };
+        pumps = 0;
+        ASSERT_TRUE(w.Label5[4].UserClick());
+        ASSERT_FALSE(services.messages.empty());
+        EXPECT_EQ(services.messages.back().title, "Problema de comunicacion");
+        EXPECT_EQ(Offline, True);
+        if (where == Start) {
+            EXPECT_EQ(pumps, 0) << "no measurement";
+        }
+        if (where == MidRun) {
+            EXPECT_EQ(RtaMeasuredDb[10], -100) << "no levels read";
+            EXPECT_EQ(w.Text3[10].Text(), "0") << "nothing corrected from stale levels";
+        }
+        if (where == End) {
+            EXPECT_EQ(w.Text3[10].Text(), "-3") << "the run had converged";
+        }
+        ExpectRunEnded(w);
+        EXPECT_TRUE(w.QueryUnload());
+
+        services.onDoEvents = [this] {
+            ++pumps;
+            wizard->Timer1.Tick();
+            wizard->Timer2.Tick();
+            if (onPump) onPump(pumps);
+        };
+        onPump = nullptr;
+        linked.Unit().ClearFaults();
+        linked.AnswerAgain();
+        services.messages.clear();
+        wizard = std::make_unique<FrmRTAWizard>(panel);
+        ASSERT_TRUE(wizard->Label5[0].UserClick());
+    }
+}
+
+TEST_F(AutoEqRunTest, ToneRunReadsEightyFourValuesAndCorrectsARaisedBand)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, 6}}));
+    ToneLevel.fill(20);
+    FrmRTAWizard& w = *wizard;
+    w.Label5[1].onClick();  // the opener lies beyond the window's edge
+    w.Check2[0].SetValue(1);
+    w.Check2[1].SetValue(1);
+    w.Combo3.SetListIndex(0);  // one sweep
+    linked.ClearLog();
+    double progressMax = 0;
+    onPump = [&](int) { progressMax = std::max(progressMax, double(w.ProgressBar1.Value())); };
+    ASSERT_TRUE(w.Label5[3].UserClick());
+
+    EXPECT_EQ(CountOf(CmdReadAnalyserBands), 84);
+    EXPECT_EQ(progressMax, 83) << "the dwell of the 84th reading";
+    EXPECT_EQ(CountOf(CmdStartMeasurement), 0);
+    EXPECT_EQ(CountOf(CmdPollMeasurement), 0);
+    EXPECT_EQ(BandFirst, 0);
+    EXPECT_EQ(BandLast, 27);
+    for (int b : {0, 9, 11, 27}) EXPECT_EQ(ToneBandSkipped[b], False) << b;
+    for (int input = 0; input < 2; ++input)
+        for (int b = 0; b < 28; ++b) EXPECT_EQ(UnitBand(input, b), b == 10 ? 14 : 24) << input << " " << b;
+    EXPECT_EQ(w.Text3[10].Text(), "-5");
+    EXPECT_EQ(AutoEqRunActive, False);
+    EXPECT_EQ(AnalyserPollPaused, False);
+    EXPECT_TRUE(w.Label5[3].Visible());
+    EXPECT_FALSE(w.Label5[5].Visible());
+    EXPECT_FALSE(w.Frame3[3].Visible());
+    EXPECT_EQ(w.Combo9.ListIndex(), 15) << "the generator is left on 1 kHz";
+    const auto dsp = SentOf(CmdWriteDspSetting);
+    ASSERT_EQ(dsp.size(), 4u);
+    EXPECT_EQ(dsp[3], Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFA, 0x00, 0x01, 0x00, 0}));
+    const auto generator = SentOf(CmdSetGenerator);
+    ASSERT_FALSE(generator.empty());
+    EXPECT_EQ(generator.back(), Request(CmdSetGenerator, {0, 0, 0, 0, 15, ToneCode, NoiseCode, 0}));
+}
+
+TEST_F(AutoEqRunTest, ToneRunStoppedDuringADwellCorrectsNothing)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, 6}}));
+    FrmRTAWizard& w = *wizard;
+    w.Label5[1].onClick();
+    linked.ClearLog();
+    onPump = [&](int pump) {
+        if (pump == 5) {
+            services.answers.push_back(vbYes);
+            w.Label5[5].UserClick();
+        }
+    };
+    ASSERT_TRUE(w.Label5[3].UserClick());
+    EXPECT_EQ(services.messages.back().title, "Detener");
+    EXPECT_EQ(CountOf(CmdSetGeqBand), 0);
+    EXPECT_EQ(AutoEqRunActive, False);
+    EXPECT_EQ(SentOf(CmdWriteDspSetting).size(), 4u) << "start and end pairs";
+}
+
+TEST_F(AutoEqRunTest, ASilentUnitEndsTheToneRunAtItsStartOrMidSweepWithoutCorrection)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, 6}}));
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart);
+        FrmRTAWizard& w = *wizard;
+        w.Label5[1].onClick();
+        linked.ClearLog();
+        pumps = 0;
+        if (atStart) SilenceFromNow(CmdWriteDspSetting);
+        onPump = [&](int pump) {
+            if (!atStart && pump == 10) linked.GoSilent();
+        };
+        ASSERT_TRUE(w.Label5[3].UserClick());
+        EXPECT_EQ(services.messages.back().title, "Problema de comunicacion");
+        if (atStart) {
+            EXPECT_EQ(pumps, 0) << "no sweep";
+        }
+        EXPECT_EQ(CountOf(CmdSetGeqBand), 0) << "nothing corrected from a broken sweep";
+        EXPECT_EQ(w.Text3[10].Text(), "0");
+        EXPECT_EQ(AutoEqRunActive, False);
+        EXPECT_EQ(AnalyserPollPaused, False);
+        EXPECT_TRUE(w.Label5[3].Visible());
+        EXPECT_FALSE(w.Label5[5].Visible());
+        EXPECT_TRUE(w.Check2[0].Enabled());
+        EXPECT_EQ(services.PointerOf(&w), vbDefault);
+        EXPECT_TRUE(w.QueryUnload());
+
+        onPump = nullptr;
+        linked.Unit().ClearFaults();
+        linked.AnswerAgain();
+        services.messages.clear();
+        wizard = std::make_unique<FrmRTAWizard>(panel);
+        ASSERT_TRUE(wizard->Label5[0].UserClick());
+    }
+}
+
+TEST_F(AutoEqRunTest, EqOnTheTonePageOpensTheToneLevelWindow)
+{
+    FrmRTAWizard& w = *wizard;
+    w.Label5[1].onClick();
+    ASSERT_TRUE(w.Command1.UserClick());
+    EXPECT_EQ(services.modalWindows, std::vector<std::string>{"FrmEqTone"});
+}
+
+}  // namespace
