@@ -50,6 +50,8 @@ const BoxCase BoxCases[] = {
     {"gate threshold above", &FrmCtrl::Text13, &FrmCtrl::Slider9, "-50", 0, "-60", CmdSetNoiseGate},
     {"gate threshold snapped", &FrmCtrl::Text13, &FrmCtrl::Slider9, "-77", 3, "-75", CmdSetNoiseGate},
     {"gate attack to its table", &FrmCtrl::Text14, &FrmCtrl::Slider10, "30", 11, "25", CmdSetNoiseGate},
+    {"gate release nearest", &FrmCtrl::Text15, &FrmCtrl::Slider11, "12", 19, "10", CmdSetNoiseGate},
+    {"gate release above its table", &FrmCtrl::Text15, &FrmCtrl::Slider11, "2000", 0, "1000", CmdSetNoiseGate},
     {"gain above the grid", &FrmCtrl::Text405, &FrmCtrl::Slider405, "25", 0, "20", CmdSetCompressorGain},
     {"gain above the range", &FrmCtrl::Text405, &FrmCtrl::Slider405, "45", 0, "20", CmdSetCompressorGain},
     {"gain below the range", &FrmCtrl::Text405, &FrmCtrl::Slider405, "-3", 40, "0", CmdSetCompressorGain},
