@@ -1,5 +1,7 @@
 #include "analyser/rta_settings.h"
 
+#include "app/record_file.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -65,15 +67,8 @@ RtaSettingsRecord ReadRtaSettingsFile(const std::string& path)
 
 bool WriteRtaSettingsFile(const std::string& path, const RtaSettingsRecord& record)
 {
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file.is_open())
-        file.open(path, std::ios::binary | std::ios::out);
-    if (!file.is_open()) return false;
     const auto bytes = RtaSettingsToBytes(record);
-    file.seekp(0);
-    file.write(reinterpret_cast<const char*>(bytes.data()), RtaSettingsBytes);
-    file.close();
-    return !file.fail();
+    return WriteRecordOver(path, bytes.data(), RtaSettingsBytes);
 }
 
 AnalyserPreset AnalyserPresetOfIndex(int index)

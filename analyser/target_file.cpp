@@ -1,5 +1,7 @@
 #include "analyser/target_file.h"
 
+#include "app/record_file.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -23,33 +25,20 @@ double GetDouble(const std::vector<char>& bytes, std::size_t at)
     return std::bit_cast<double>(bits);
 }
 
-// Writes `bytes` from offset 0 over the file, creating it when missing.
-bool WriteInPlace(const std::string& path, const std::vector<char>& bytes)
-{
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file.is_open())
-        file.open(path, std::ios::binary | std::ios::out);
-    if (!file.is_open()) return false;
-    file.seekp(0);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
-}
-
 }  // namespace
 
 bool WriteTargetIni(const std::string& path, const TargetLevels& curve)
 {
     std::vector<char> bytes(TargetFileBytes);
     for (int k = 0; k < TargetBandCount; ++k) PutDouble(bytes, 8 * k, curve[k]);
-    return WriteInPlace(path, bytes);
+    return WriteRecordOver(path, bytes.data(), bytes.size());
 }
 
 bool WriteTargetCurveFile(const std::string& path, const TargetLevels& curve)
 {
     std::vector<char> bytes(TargetCurveFileBytes, 0);
     for (int k = 0; k < TargetBandCount; ++k) PutDouble(bytes, TargetRecordBytes * k, curve[k]);
-    return WriteInPlace(path, bytes);
+    return WriteRecordOver(path, bytes.data(), bytes.size());
 }
 
 bool ReadTargetCurveFile(const std::string& path, TargetLevels& curve)

@@ -1,10 +1,9 @@
 #include "analyser/tone_level.h"
 
 #include "app/datafiles.h"
+#include "app/record_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 ToneValues ToneLevel{};
 
@@ -40,28 +39,13 @@ bool WriteToneValues(const std::string& path, const ToneValues& values)
         bytes[2 * band] = static_cast<char>(v & 0xFF);
         bytes[2 * band + 1] = static_cast<char>(v >> 8);
     }
-    // In place, so that a longer file keeps its tail.
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file.is_open())
-        file.open(path, std::ios::binary | std::ios::out);
-    if (!file.is_open())
-        return false;
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    return WriteRecordOver(path, bytes.data(), bytes.size());
 }
 
 std::optional<ToneValues> ReadToneValues(const std::string& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
     std::array<uint8_t, ToneFileBytes> bytes{};
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad())
+    if (!ReadRecordFile(path, bytes.data(), bytes.size()))
         return std::nullopt;
     return ValuesOfBytes(bytes);
 }

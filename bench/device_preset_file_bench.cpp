@@ -1,7 +1,7 @@
 // Opening a whole-unit preset file against a unit paced at wire speed: 116 block writes, the
 // apply, the fixed 1000 ms pause, the window's refresh and the mute flags. Reported against its
 // floor, 118 exchanges on the wire plus the pause.
-#include "bench/paced_unit.h"
+#include "bench/paced_window.h"
 
 #include "app/factory.h"
 #include "app/image.h"
@@ -36,15 +36,7 @@ void BM_OpenDevicePresetFile(benchmark::State& state)
         state.SkipWithError("no simulated unit");
         return;
     }
-    AppFolder = paced.folder;
-    Offline = True;
-    InitDefaultDevice();
-    TakeDeviceSlot(0);
-    FrmCtrl window;
-    ControlWindows[0] = &window;
-    window.Load();
-    window.Timer1.SetEnabled(false);
-    paced.Connect();
+    PacedControlWindow control(paced);
 
     const std::string path = paced.folder + "/bench.TRV";
     WriteDevicePresetFile(path, DeviceImages[0]);

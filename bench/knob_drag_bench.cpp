@@ -2,7 +2,7 @@
 // each running the setter (one request), the curve and the mirror, on a graphic-EQ band and on the
 // level of a linked output (two requests a move). Paced, the time is reported against the wire
 // floor of the requests the drag sent; unpaced, it is the program's own cost of a move.
-#include "bench/paced_unit.h"
+#include "bench/paced_window.h"
 
 #include "app/factory.h"
 #include "app/state.h"
@@ -28,15 +28,8 @@ void DragKnob(benchmark::State& state, Image& (*knob)(FrmCtrl&), bool linkOutput
         state.SkipWithError("no simulated unit");
         return;
     }
-    AppFolder = paced.folder;
-    Offline = True;
-    InitDefaultDevice();
-    TakeDeviceSlot(0);
-    FrmCtrl window;
-    ControlWindows[0] = &window;
-    window.Load();
-    window.Timer1.SetEnabled(false);
-    paced.Connect();
+    PacedControlWindow control(paced);
+    FrmCtrl& window = control.window;
     OutputLinked[0] = linkOutputs ? 1 : 0;
 
     Image& picture = knob(window);

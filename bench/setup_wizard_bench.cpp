@@ -2,7 +2,7 @@
 // writes, the apply, the fixed 1000 ms pause and the window's refresh. Reported against its floor,
 // 125 exchanges on the wire plus the pause. Unpaced, the time less the pause is the program's own
 // cost (the build, the link and the refresh).
-#include "bench/paced_unit.h"
+#include "bench/paced_window.h"
 
 #include "app/factory.h"
 #include "app/image.h"
@@ -39,15 +39,8 @@ void BM_SetupWizardLoad(benchmark::State& state)
         state.SkipWithError("no simulated unit");
         return;
     }
-    AppFolder = paced.folder;
-    Offline = True;
-    InitDefaultDevice();
-    TakeDeviceSlot(0);
-    FrmCtrl window;
-    ControlWindows[0] = &window;
-    window.Load();
-    window.Timer1.SetEnabled(false);
-    paced.Connect();
+    PacedControlWindow control(paced);
+    FrmCtrl& window = control.window;
     FillCaches();
     ProductionServices services;
     InstallServices(&services);

@@ -1,43 +1,27 @@
 #include "outputs/device_preset_file.h"
 
-#include <cstring>
+#include "app/record_file.h"
+
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
 bool WriteDevicePresetFile(const std::string& path, const DeviceImage& image)
 {
     std::error_code error;
-    if (!fs::exists(path, error)) {
-        std::ofstream create(path, std::ios::binary);
-        if (!create)
-            return false;
-    }
-    if (!fs::is_regular_file(path, error))
-        return false;
-    // In place, so that a longer file keeps its tail.
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file)
+    if (fs::exists(path, error) && !fs::is_regular_file(path, error))
         return false;
     const auto bytes = ImageBytes(image);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    return WriteRecordOver(path, bytes.data(), bytes.size());
 }
 
 std::optional<DevicePresetRead> ReadDevicePresetFile(const std::string& path, const DeviceImage& current)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
     auto bytes = ImageBytes(current);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad())
+    const auto got = ReadRecordFile(path, bytes.data(), bytes.size());
+    if (!got)
         return std::nullopt;
-    return DevicePresetRead{ImageFromBytes(bytes), static_cast<std::size_t>(file.gcount())};
+    return DevicePresetRead{ImageFromBytes(bytes), *got};
 }
 
 std::string DevicePresetTitle(const std::string& path)

@@ -1,5 +1,6 @@
 #include "presets/preset_list.h"
 
+#include "app/record_file.h"
 #include "presets/preset_files.h"
 
 #include <fcntl.h>
@@ -57,20 +58,7 @@ bool Write(const std::string& path, std::span<const Record> records)
     std::vector<uint8_t> bytes(records.size() * sizeof(Record));
     for (std::size_t r = 0; r < records.size(); ++r)
         std::memcpy(bytes.data() + r * sizeof(Record), records[r].Bytes.data(), sizeof(Record));
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    bool written = true;
-    while (done < bytes.size()) {
-        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            written = false;
-            break;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return ::close(fd) == 0 && written;
+    return WriteRecordOver(path, bytes.data(), bytes.size());
 }
 
 template <class Record>
@@ -89,17 +77,9 @@ ListFileRead Read(const std::string& path, std::span<Record> dest)
         return ListFileRead::TooShort;
     }
     std::vector<uint8_t> bytes(dest.size() * sizeof(Record), 0);
-    std::size_t done = 0;
-    bool failed = false;
-    while (done < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) failed = true;
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
+    const bool read = ReadRecordAt(fd, bytes.data(), bytes.size()).has_value();
     ::close(fd);
-    if (failed) return ListFileRead::Unreadable;
+    if (!read) return ListFileRead::Unreadable;
     for (std::size_t r = 0; r < dest.size(); ++r)
         std::memcpy(dest[r].Bytes.data(), bytes.data() + r * sizeof(Record), sizeof(Record));
     return ListFileRead::Read;

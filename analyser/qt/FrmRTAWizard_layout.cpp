@@ -110,11 +110,7 @@ void BuildBarColumn(FrmRTAWizard& w, QWidget* graph, int index, int column)
 QWidget* FrmRTAWizard::AddGroup(QWidget* parent, const std::string& caption, double left, double top,
                                 double width, double height)
 {
-    groups_.push_back(std::make_unique<Frame>(parent));
-    Frame& group = *groups_.back();
-    StyleGroup(group, caption);
-    group.Move(left, top, width, height);
-    return group.Widget();
+    return AddStyledGroup(groups_, parent, caption, left, top, width, height);
 }
 
 Label& FrmRTAWizard::AddStep(ControlArray<Label>& array, int index, int shape, QWidget* page,

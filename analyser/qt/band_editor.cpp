@@ -1,7 +1,7 @@
 #include "analyser/qt/band_editor.h"
 
 #include "analyser/analyser_levels.h"
-#include "analyser/box_keys.h"
+#include "analyser/qt/box_entry.h"
 #include "analyser/qt/FrmRTAWizard.h"
 #include "analyser/rta_state.h"
 #include "analyser/target_curve.h"
@@ -70,26 +70,10 @@ void ZeroBand(FrmRTAWizard& w, int band)
     SendWizardEqBand(w, band);
 }
 
-void Refuse(int16_t& key)
-{
-    MsgBox(WrongValueText, vbOKOnly, WrongValueTitle);
-    key = '?';
-}
-
 void BandKeyPress(FrmRTAWizard& w, int band, int16_t& key)
 {
-    if (UpdatingControls == True) return;
-    const BoxKey kind = FilterBoxKey(key, DecimalComma == 1);
-    if (kind == BoxKey::Pass) return;
-    if (kind == BoxKey::Refused) {
-        Refuse(key);
-        return;
-    }
-    const auto typed = NumberOfText(w.Text3[band].Text(), DecimalComma == 1);
-    if (!typed) {
-        Refuse(key);
-        return;
-    }
+    const auto typed = EnteredBoxNumber(w.Text3[band], key);
+    if (!typed) return;
     const double limit = IsEqBand(band) ? 12 : 4;
     const double value = std::clamp(*typed, -limit, limit);
     const double v = IsEqBand(band) ? SnapEqGain(value) : SnapTargetGain(value);

@@ -30,15 +30,25 @@ bool Read(uint8_t command, const CommandParams& params)
     return SendCurrentUnitCommand(command, params) == 0 && LastRequestAnswered();
 }
 
-void ShowScale(FrmRTAWizard& w, bool x1)
+}  // namespace
+
+void PlaceBandBar(FrmRTAWizard& w, int b, float levelDb, bool x1)
+{
+    RtaBarScale = BarScale(x1);
+    w.Frame12[b].SetTop(BarTop(levelDb, x1));
+    w.Frame12[b].ZOrder(0);
+    w.Picture2[b].SetTop(BarTop(TargetCurve[b], x1));
+    w.Picture2[b].ZOrder(0);
+    w.Label1[b].SetCaption(BandCaption(levelDb, DecimalComma == 1));
+}
+
+void ShowBarScale(FrmRTAWizard& w, bool x1)
 {
     w.Label17[0].SetCaption(x1 ? "+16dB" : "+8dB");
     w.Label17[4].SetCaption(x1 ? "-42dB" : "-21dB");
     w.Label17[10].SetCaption(x1 ? "+16dB" : "+12dB");
     w.Label17[9].SetCaption(x1 ? "-42dB" : "-12dB");
 }
-
-}  // namespace
 
 void EnterAnalyserMode(FrmRTAWizard& w)
 {
@@ -141,12 +151,7 @@ void DrawAnalyserBars(FrmRTAWizard& w)
         for (float& level : RtaLiveDb) level -= ToneDrawOffsetDb;
     for (int b = 0; b < AnalyserBandCount; ++b) {
         const bool x1 = GraphX1(w);
-        RtaBarScale = BarScale(x1);
-        w.Frame12[b].SetTop(BarTop(RtaLiveDb[b], x1));
-        w.Frame12[b].ZOrder(0);
-        w.Picture2[b].SetTop(BarTop(TargetCurve[b], x1));
-        w.Picture2[b].ZOrder(0);
-        w.Label1[b].SetCaption(BandCaption(RtaLiveDb[b], DecimalComma == 1));
-        ShowScale(w, x1);
+        PlaceBandBar(w, b, RtaLiveDb[b], x1);
+        ShowBarScale(w, x1);
     }
 }

@@ -21,6 +21,11 @@ void ReadMicLevel(FrmRTAWizard& w);
 // Returns how many groups of four bands were read (7 = all); the later groups keep their values.
 int ReadAnalyserBands(FrmRTAWizard& w);
 void DrawAnalyserBars(FrmRTAWizard& w);
+// Band b's bar at `levelDb` and its target marker, both brought to the front, and its caption;
+// x1: the graph's wide range.
+void PlaceBandBar(FrmRTAWizard& w, int b, float levelDb, bool x1);
+// The scale's captions for the graph's range.
+void ShowBarScale(FrmRTAWizard& w, bool x1);
 
 constexpr int LiveFirstTickMs = 250;
 constexpr int LiveTickMs = 100;

@@ -156,26 +156,13 @@ bool ReadPinkBands()
     return true;
 }
 
-void ShowScale(FrmRTAWizard& w, bool x1)
-{
-    w.Label17[0].SetCaption(x1 ? "+16dB" : "+8dB");
-    w.Label17[4].SetCaption(x1 ? "-42dB" : "-21dB");
-    w.Label17[10].SetCaption(x1 ? "+16dB" : "+12dB");
-    w.Label17[9].SetCaption(x1 ? "-42dB" : "-12dB");
-}
-
 void DrawPinkBars(FrmRTAWizard& w)
 {
     const bool x1 = w.Option6[0].Value();
     for (int b = BandLast; b >= BandFirst; --b) {
-        RtaBarScale = BarScale(x1);
-        w.Frame12[b].SetTop(BarTop(RtaMeasuredDb[b], x1));
-        w.Frame12[b].ZOrder(0);
-        w.Picture2[b].SetTop(BarTop(TargetCurve[b], x1));
-        w.Picture2[b].ZOrder(0);
-        w.Label1[b].SetCaption(BandCaption(RtaMeasuredDb[b], DecimalComma == 1));
+        PlaceBandBar(w, b, RtaMeasuredDb[b], x1);
         w.Label1[b].Refresh();
-        ShowScale(w, x1);
+        ShowBarScale(w, x1);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "analyser/qt/wizard_generator.h"
 
 #include "analyser/analyser_levels.h"
-#include "analyser/box_keys.h"
+#include "analyser/qt/box_entry.h"
 #include "analyser/qt/FrmRTAWizard.h"
 #include "analyser/rta_state.h"
 #include "app/flag_bracket.h"
@@ -76,26 +76,10 @@ void LevelDrag(FrmRTAWizard& w, float y)
     LevelChange(w);
 }
 
-void Refuse(int16_t& key)
-{
-    MsgBox(WrongValueText, vbOKOnly, WrongValueTitle);
-    key = '?';
-}
-
 void LevelKeyPress(FrmRTAWizard& w, int16_t& key)
 {
-    if (UpdatingControls == True) return;
-    const BoxKey kind = FilterBoxKey(key, DecimalComma == 1);
-    if (kind == BoxKey::Pass) return;
-    if (kind == BoxKey::Refused) {
-        Refuse(key);
-        return;
-    }
-    const auto typed = NumberOfText(w.Text12.Text(), DecimalComma == 1);
-    if (!typed) {
-        Refuse(key);
-        return;
-    }
+    const auto typed = EnteredBoxNumber(w.Text12, key);
+    if (!typed) return;
     double value = *typed;
     int index;
     if (GeneratorByte(GeneratorTypePos) != 0) {

@@ -70,11 +70,7 @@ QWidget* FrmCtrl::AddContainer(QWidget* parent, double left, double top, double 
 QWidget* FrmCtrl::AddGroup(QWidget* parent, const std::string& caption, double left, double top,
                            double width, double height)
 {
-    groups_.push_back(std::make_unique<Frame>(parent));
-    Frame& group = *groups_.back();
-    StyleGroup(group, caption);
-    group.Move(left, top, width, height);
-    return group.Widget();
+    return AddStyledGroup(groups_, parent, caption, left, top, width, height);
 }
 
 void FrmCtrl::BuildWindow()

@@ -71,24 +71,8 @@ void TakeTyped(FrmCtrl& w, const KnobBehaviour& b, int index)
 
 void KeyPress(const KnobBehaviour& b, int index, int16_t& key)
 {
-    if (UpdatingControls == True)
-        return;
-    FrmCtrl* w = CurrentPanel();
-    if (w == nullptr)
-        return;
-    try {
-        switch (FilterKnobKey(key, Comma())) {
-        case EntryKey::Pass:
-            return;
-        case EntryKey::Enter:
-            TakeTyped(*w, b, index);
-            return;
-        case EntryKey::Refused:
-            throw std::invalid_argument("key");
-        }
-    } catch (const std::exception&) {
-        RefuseEntry(key, '?');
-    }
+    EntryBoxKey(key, '?', [](int16_t& k) { return FilterKnobKey(k, Comma()); },
+                [&](FrmCtrl& w) { TakeTyped(w, b, index); });
 }
 
 void Drag(const KnobBehaviour& b, int index, float y)
@@ -142,6 +126,29 @@ void RefuseEntry(int16_t& key, int16_t refusal)
 {
     MsgBox(EntryWarning, vbOKOnly, EntryWarningTitle);
     key = refusal;
+}
+
+void EntryBoxKey(int16_t& key, int16_t refusal, EntryKey (*filter)(int16_t& key),
+                 const std::function<void(FrmCtrl&)>& enter)
+{
+    if (UpdatingControls == True)
+        return;
+    FrmCtrl* w = CurrentPanel();
+    if (w == nullptr)
+        return;
+    try {
+        switch (filter(key)) {
+        case EntryKey::Pass:
+            return;
+        case EntryKey::Enter:
+            enter(*w);
+            return;
+        case EntryKey::Refused:
+            throw std::invalid_argument("key");
+        }
+    } catch (const std::exception&) {
+        RefuseEntry(key, refusal);
+    }
 }
 
 void WireKnob(FrmCtrl& window, const KnobBehaviour& behaviour, int index)

@@ -13,9 +13,11 @@
 //   // test: window.Image3[b].UserMouseDown(1, 0, 0, 100); window.Image3[b].UserMouseMove(1, 0, 0, 400);
 #pragma once
 
+#include "panel/knob_steps.h"
 #include "panel/qt/knob_families.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class FrmCtrl;
@@ -69,6 +71,12 @@ void WireKnob(FrmCtrl& window, const KnobBehaviour& behaviour, int index);
 
 // The warning a refused key or an unreadable number gives before the key turns into `refusal`.
 void RefuseEntry(int16_t& key, int16_t refusal);
+
+// A key typed into an entry box of the current window, left alone while UpdatingControls is set:
+// `filter` sorts it, Enter runs `enter` on the window, and a refused key or a number `enter`
+// cannot read (std::exception) gives RefuseEntry(key, refusal).
+void EntryBoxKey(int16_t& key, int16_t refusal, EntryKey (*filter)(int16_t& key),
+                 const std::function<void(FrmCtrl&)>& enter);
 
 // The box's text as a number with the user's separator; throws std::invalid_argument when it is
 // none (an empty box, "-" alone, letters).

@@ -77,29 +77,14 @@ void TakeDbu(FrmCtrl& w, int16_t ch)
 
 void ThresholdKey(int16_t ch, int16_t& key)
 {
-    if (UpdatingControls == True)
-        return;
-    FrmCtrl* w = CurrentPanel();
-    if (w == nullptr)
-        return;
-    try {
-        switch (FilterKnobKey(key, Comma())) {
-        case EntryKey::Pass:
-            return;
-        case EntryKey::Refused:
-            throw std::invalid_argument("key");
-        case EntryKey::Enter:
-            if (ThresholdInVolts())
-                TakeVolts(*w, ch);
-            else
-                TakeDbu(*w, ch);
-            SendLimiterThreshold(ch);
-            MirrorLimiterThreshold(ch);
-            return;
-        }
-    } catch (const std::exception&) {
-        RefuseEntry(key, '?');
-    }
+    EntryBoxKey(key, '?', [](int16_t& k) { return FilterKnobKey(k, Comma()); }, [ch](FrmCtrl& w) {
+        if (ThresholdInVolts())
+            TakeVolts(w, ch);
+        else
+            TakeDbu(w, ch);
+        SendLimiterThreshold(ch);
+        MirrorLimiterThreshold(ch);
+    });
 }
 
 } // namespace

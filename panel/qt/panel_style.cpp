@@ -85,6 +85,16 @@ void StyleGroup(Frame& frame, const std::string& caption)
     frame.Widget()->setFont(PanelFont(8.0, true));
 }
 
+QWidget* AddStyledGroup(std::vector<std::unique_ptr<Frame>>& groups, QWidget* parent,
+                        const std::string& caption, double left, double top, double width, double height)
+{
+    groups.push_back(std::make_unique<Frame>(parent));
+    Frame& group = *groups.back();
+    StyleGroup(group, caption);
+    group.Move(left, top, width, height);
+    return group.Widget();
+}
+
 void StyleList(ComboBox& list)
 {
     list.SetBackColor(PanelFieldColour);

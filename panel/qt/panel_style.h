@@ -7,7 +7,9 @@
 
 #include <QFont>
 #include <QPalette>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -47,6 +49,10 @@ void StyleDimCaption(Label& label, double points = 7.0);                  // sma
 void StyleEntryBox(TextBox& box);                                         // dark, centred, no frame
 void StyleGroup(Frame& frame, const std::string& caption);               // a captioned group
 void StyleList(ComboBox& list);
+// A new captioned group inside `parent` at the given twips, kept in `groups`; its widget, for
+// the controls to go into.
+QWidget* AddStyledGroup(std::vector<std::unique_ptr<Frame>>& groups, QWidget* parent,
+                        const std::string& caption, double left, double top, double width, double height);
 // A legend that is no control of the program (band frequencies, unit names).
 class QLabel;
 QLabel* AddLegend(QWidget* parent, double left, double top, double width, double height,

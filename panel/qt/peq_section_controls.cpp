@@ -97,62 +97,30 @@ void ReleaseCursor(int16_t s)
 
 void FrequencyKey(int16_t s, int16_t& key)
 {
-    if (UpdatingControls == True)
-        return;
-    FrmCtrl* w = CurrentPanel();
-    if (w == nullptr)
-        return;
-    try {
-        switch (FilterWholeKey(key)) {
-        case EntryKey::Pass:
-            return;
-        case EntryKey::Enter: {
-            TextBox& box = w->Text4[s];
-            if (EntryNumber(box.Text()) > FrequencyMax)
-                box.SetText(WholeText(FrequencyMax));
-            if (EntryNumber(box.Text()) < FrequencyMin)
-                box.SetText(WholeText(FrequencyMin));
-            SectionChain(s);
-            return;
-        }
-        case EntryKey::Refused:
-            throw std::invalid_argument("key");
-        }
-    } catch (const std::exception&) {
-        RefuseEntry(key, '?');
-    }
+    EntryBoxKey(key, '?', [](int16_t& k) { return FilterWholeKey(k); }, [s](FrmCtrl& w) {
+        TextBox& box = w.Text4[s];
+        if (EntryNumber(box.Text()) > FrequencyMax)
+            box.SetText(WholeText(FrequencyMax));
+        if (EntryNumber(box.Text()) < FrequencyMin)
+            box.SetText(WholeText(FrequencyMin));
+        SectionChain(s);
+    });
 }
 
 // Bandwidth (octaves) and Q boxes: Enter brings the bar onto the step typed, without ScrollSync,
 // so a changed step also runs the bar's own handler.
 void BandwidthKey(int16_t s, int16_t& key, bool q)
 {
-    if (UpdatingControls == True)
-        return;
-    FrmCtrl* w = CurrentPanel();
-    if (w == nullptr)
-        return;
-    try {
-        switch (FilterDecimalKey(key, Comma())) {
-        case EntryKey::Pass:
-            return;
-        case EntryKey::Enter: {
-            if (q) {
-                TextBox& box = w->Text50[s];
-                box.SetText(DoubleText(NearestQ(EntryNumber(TypedPart(box.Text(), QDigits))), Comma()));
-                w->HScroll3[s].SetValue(NearestQIndex(EntryNumber(box.Text())));
-            } else {
-                w->HScroll3[s].SetValue(BandwidthToIndex(EntryNumber(TypedPart(w->Text5[s].Text(), BandwidthDigits))));
-            }
-            SendWithBothBars(*w, s);
-            return;
+    EntryBoxKey(key, ' ', [](int16_t& k) { return FilterDecimalKey(k, Comma()); }, [s, q](FrmCtrl& w) {
+        if (q) {
+            TextBox& box = w.Text50[s];
+            box.SetText(DoubleText(NearestQ(EntryNumber(TypedPart(box.Text(), QDigits))), Comma()));
+            w.HScroll3[s].SetValue(NearestQIndex(EntryNumber(box.Text())));
+        } else {
+            w.HScroll3[s].SetValue(BandwidthToIndex(EntryNumber(TypedPart(w.Text5[s].Text(), BandwidthDigits))));
         }
-        case EntryKey::Refused:
-            throw std::invalid_argument("key");
-        }
-    } catch (const std::exception&) {
-        RefuseEntry(key, ' ');
-    }
+        SendWithBothBars(w, s);
+    });
 }
 
 void WireSection(FrmCtrl& window, int16_t s)

@@ -8,16 +8,9 @@
 #include "setters/generator_codes.h"
 #include "setters/noise_gate_codes.h"
 #include "setters/sub_harmonic_codes.h"
+#include "support/knob_case.h"
 
 namespace {
-
-struct KnobCase {
-    int slider;
-    int code;
-    double value;
-    const char* text;
-    const char* commaText;
-};
 
 TEST(DynamicsCodes, CompressorGainAndThresholdInTheirSteps)
 {

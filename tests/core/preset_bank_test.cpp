@@ -5,6 +5,7 @@
 
 #include "app/state.h"
 #include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -128,12 +129,6 @@ TEST(BankSlotRead, SlotNotMarkedOneComesOutEmpty)
     }
 }
 
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class BankCacheFiles : public ::testing::Test {
 protected:
     void SetUp() override
@@ -170,10 +165,10 @@ TEST_F(BankCacheFiles, EachBankWritesItsSlotsToItsFile)
     ASSERT_TRUE(WriteBankCacheFile(PresetBank::UserSpeaker));
     ASSERT_TRUE(WriteBankCacheFile(PresetBank::FactoryAmp));
     ASSERT_TRUE(WriteBankCacheFile(PresetBank::UserAmp));
-    EXPECT_EQ(ReadFile(folder.File("Spfdb.ini")), CacheBytes(FactorySpeakerCache, 200));
-    EXPECT_EQ(ReadFile(folder.File("Spudb.ini")), CacheBytes(UserSpeakerCache, 20));
-    EXPECT_EQ(ReadFile(folder.File("Pafdb.ini")), CacheBytes(FactoryAmpCache, 200));
-    EXPECT_EQ(ReadFile(folder.File("Paudb.ini")), CacheBytes(UserAmpCache, 20));
+    EXPECT_EQ(FileBytes(folder.File("Spfdb.ini")), CacheBytes(FactorySpeakerCache, 200));
+    EXPECT_EQ(FileBytes(folder.File("Spudb.ini")), CacheBytes(UserSpeakerCache, 20));
+    EXPECT_EQ(FileBytes(folder.File("Pafdb.ini")), CacheBytes(FactoryAmpCache, 200));
+    EXPECT_EQ(FileBytes(folder.File("Paudb.ini")), CacheBytes(UserAmpCache, 20));
     EXPECT_EQ(fs::file_size(folder.File("Spfdb.ini")), 9600u);
     EXPECT_EQ(fs::file_size(folder.File("Spudb.ini")), 960u);
     EXPECT_EQ(fs::file_size(folder.File("Pafdb.ini")), 6400u);
@@ -197,7 +192,7 @@ TEST_F(BankCacheFiles, LongerFileKeepsItsTail)
         out << std::string(700, 'z');
     }
     ASSERT_TRUE(WriteBankCacheFile(PresetBank::UserAmp));
-    const auto bytes = ReadFile(path);
+    const auto bytes = FileBytes(path);
     ASSERT_EQ(bytes.size(), 700u);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 640), CacheBytes(UserAmpCache, 20));
     EXPECT_EQ(bytes[640], 'z');

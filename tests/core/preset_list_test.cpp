@@ -3,6 +3,7 @@
 #include "presets/preset_list.h"
 
 #include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +33,6 @@ AmpPresetRecord Amp(const std::string& name, uint8_t valid, uint8_t seed = 3)
     SetAmpPresetName(record, name);
     record.Bytes[AmpValid] = valid;
     return record;
-}
-
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void PutFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(PresetListEntry, ShowsTheNameOfPresentSlotsAndEmptyOtherwise)
@@ -129,7 +118,7 @@ TEST(PresetListFile, WritingOverALongerFileKeepsItsTail)
 {
     TempFolder folder("preset-list");
     const std::string path = folder.File("long.upa");
-    PutFile(path, std::vector<uint8_t>(700, 0xEE));
+    WriteBytes(path, std::vector<uint8_t>(700, 0xEE));
     const std::vector<AmpPresetRecord> list(20, Amp("A", 1));
     ASSERT_TRUE(WriteListFile(path, std::span<const AmpPresetRecord>(list)));
     const auto bytes = FileBytes(path);
@@ -151,13 +140,13 @@ TEST(PresetListFile, ReadingTakesTheListAndDeletesShortFiles)
     EXPECT_EQ(dest, untouched);
 
     // 9 bytes: deleted, nothing changed.
-    PutFile(folder.File("nine.usp"), std::vector<uint8_t>(9, 1));
+    WriteBytes(folder.File("nine.usp"), std::vector<uint8_t>(9, 1));
     EXPECT_EQ(ReadListFile(folder.File("nine.usp"), dest), ListFileRead::TooShort);
     EXPECT_FALSE(fs::exists(folder.File("nine.usp")));
     EXPECT_EQ(dest, untouched);
 
     // 10 bytes: read; the rest of the list is zeros, that is empty slots.
-    PutFile(folder.File("ten.usp"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    WriteBytes(folder.File("ten.usp"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     EXPECT_EQ(ReadListFile(folder.File("ten.usp"), dest), ListFileRead::Read);
     EXPECT_EQ(dest[0].Bytes[9], 10);
     EXPECT_EQ(dest[0].Bytes[10], 0);
@@ -173,7 +162,7 @@ TEST(PresetListFile, ReadingTakesTheListAndDeletesShortFiles)
     EXPECT_EQ(dest, saved);
 
     std::vector<AmpPresetRecord> amps(200);
-    PutFile(folder.File("amp.paf"), std::vector<uint8_t>(6400, 1));
+    WriteBytes(folder.File("amp.paf"), std::vector<uint8_t>(6400, 1));
     EXPECT_EQ(ReadListFile(folder.File("amp.paf"), amps), ListFileRead::Read);
     EXPECT_TRUE(IsPresent(amps[199]));
 }

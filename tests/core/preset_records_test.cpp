@@ -7,6 +7,7 @@
 #include "app/image.h"
 #include "support/preset_bytes.h"
 #include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +33,6 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 
 template <std::size_t N>
 std::vector<uint8_t> Bytes(const std::array<uint8_t, N>& bytes) { return {bytes.begin(), bytes.end()}; }
-
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 TEST(PresetName, IsCutOrBlankPaddedToFifteenBytes)
 {
@@ -191,23 +180,23 @@ TEST_F(PresetFiles, WriteCreatesOrOverwritesOnlyTheRecordBytes)
     CompleteSpeakerRecord(speaker, "Sub1", false);
     const std::string fresh = folder.File("new.fsp");
     ASSERT_TRUE(WriteSpeakerPresetFile(fresh, speaker));
-    EXPECT_EQ(ReadFile(fresh), FactorySpeakerFile("Sub1", 0));
+    EXPECT_EQ(FileBytes(fresh), FactorySpeakerFile("Sub1", 0));
 
     std::vector<uint8_t> old(9600);
     for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<uint8_t>(i * 13 + 5);
     const std::string longer = folder.File("long.fsp");
-    WriteFile(longer, old);
+    WriteBytes(longer, old);
     ASSERT_TRUE(WriteSpeakerPresetFile(longer, speaker));
     std::vector<uint8_t> expected = FactorySpeakerFile("Sub1", 0);
     expected.insert(expected.end(), old.begin() + 48, old.end());
-    EXPECT_EQ(ReadFile(longer), expected);
+    EXPECT_EQ(FileBytes(longer), expected);
 
     AmpPresetRecord amp = CaptureAmpRecord(FactoryBlock(), 2);
     CompleteAmpRecord(amp, "Rack");
     const std::string ampLonger = folder.File("long.fpa");
-    WriteFile(ampLonger, old);
+    WriteBytes(ampLonger, old);
     ASSERT_TRUE(WriteAmpPresetFile(ampLonger, amp));
-    const auto written = ReadFile(ampLonger);
+    const auto written = FileBytes(ampLonger);
     ASSERT_EQ(written.size(), 9600u);
     EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.begin() + 32), Bytes(amp.Bytes));
     EXPECT_EQ(std::vector<uint8_t>(written.begin() + 32, written.end()), std::vector<uint8_t>(old.begin() + 32, old.end()));
@@ -236,7 +225,7 @@ TEST_F(PresetFiles, ReadTakesTheRecordAsItStandsAndDeletesShortFiles)
         for (std::size_t i = 0; i < c.length; ++i) file[i] = i < stored.size() ? stored[i] : 1;
 
         const std::string speakerPath = folder.File("s.fsp");
-        WriteFile(speakerPath, file);
+        WriteBytes(speakerPath, file);
         const auto speaker = ReadSpeakerPresetFile(speakerPath);
         ASSERT_EQ(speaker.has_value(), c.taken) << c.length;
         EXPECT_EQ(fs::exists(speakerPath), c.taken) << c.length;
@@ -246,7 +235,7 @@ TEST_F(PresetFiles, ReadTakesTheRecordAsItStandsAndDeletesShortFiles)
         }
 
         const std::string ampPath = folder.File("a.fpa");
-        WriteFile(ampPath, file);
+        WriteBytes(ampPath, file);
         const auto amp = ReadAmpPresetFile(ampPath);
         ASSERT_EQ(amp.has_value(), c.taken) << c.length;
         EXPECT_EQ(fs::exists(ampPath), c.taken) << c.length;
@@ -254,7 +243,7 @@ TEST_F(PresetFiles, ReadTakesTheRecordAsItStandsAndDeletesShortFiles)
             for (std::size_t i = 0; i < 32; ++i)
                 EXPECT_EQ(amp->Bytes[i], i < c.length ? stored[i] : 0) << c.length << " byte " << i;
         }
-        if (c.length >= 48) EXPECT_EQ(ReadFile(speakerPath), file) << "a read changes nothing";
+        if (c.length >= 48) EXPECT_EQ(FileBytes(speakerPath), file) << "a read changes nothing";
     }
 }
 

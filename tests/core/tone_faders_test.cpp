@@ -8,6 +8,7 @@
 #include "analyser/tone_faders.h"
 #include "analyser/tone_level.h"
 #include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -79,16 +80,6 @@ TEST(ToneFaders, KeysMoveHalfADbUntilTheEndOfTheTravel)
 
 class ToneFiles : public ::testing::Test {
 protected:
-    std::vector<uint8_t> Bytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
     TempFolder folder{"tone-files"};
 };
 
@@ -98,7 +89,7 @@ TEST_F(ToneFiles, WritesTwentyEightLittleEndianValuesOverTheFileKeepingALongerTa
     for (int band = 0; band < ToneBandCount; ++band) values[band] = static_cast<int16_t>(band + 10);
     const std::string fresh = folder.File("fresh.lte");
     ASSERT_TRUE(WriteToneValues(fresh, values));
-    const auto bytes = Bytes(fresh);
+    const auto bytes = FileBytes(fresh);
     ASSERT_EQ(bytes.size(), 56u);
     for (int band = 0; band < ToneBandCount; ++band) {
         EXPECT_EQ(bytes[2 * band], band + 10) << band;
@@ -108,7 +99,7 @@ TEST_F(ToneFiles, WritesTwentyEightLittleEndianValuesOverTheFileKeepingALongerTa
     const std::string longer = folder.File("longer.lte");
     WriteBytes(longer, std::vector<uint8_t>(60, 0xAB));
     ASSERT_TRUE(WriteToneValues(longer, values));
-    const auto kept = Bytes(longer);
+    const auto kept = FileBytes(longer);
     ASSERT_EQ(kept.size(), 60u);
     EXPECT_EQ(kept[0], 10);
     EXPECT_EQ(kept[55], 0);

@@ -7,16 +7,9 @@
 #include "setters/frequency_code.h"
 #include "setters/master_level_code.h"
 #include "setters/peq_bandwidth_code.h"
+#include "support/knob_case.h"
 
 namespace {
-
-struct KnobCase {
-    int slider;
-    int code;
-    double value;
-    const char* text;
-    const char* commaText;
-};
 
 TEST(ValueCodes, EqGainRunsInHalfDecibelsUpsideDown)
 {

@@ -9,6 +9,7 @@
 #include "support/qt/scripted_services.h"
 #include "support/preset_bytes.h"
 #include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class PresetCaptureTest : public ::testing::Test {
 protected:
@@ -174,7 +169,7 @@ TEST_F(PresetCaptureTest, SpeakerSaveWritesTheRecordAndCloses)
         EXPECT_TRUE(Closes(window, 0));
 
         EXPECT_TRUE(window.PresetSaved);
-        EXPECT_EQ(ReadFile(path), FactorySpeakerFile("Main", c.flags)) << "channel " << c.channel << " flags " << int(c.flags);
+        EXPECT_EQ(FileBytes(path), FactorySpeakerFile("Main", c.flags)) << "channel " << c.channel << " flags " << int(c.flags);
         ASSERT_EQ(services.fileDialogs.size(), 1u);
         const auto& dialog = services.fileDialogs[0];
         EXPECT_TRUE(dialog.save);
@@ -196,7 +191,7 @@ TEST_F(PresetCaptureTest, SpeakerSaveOverALongerFileKeepsItsLength)
     FrmSpeakerPreset window;
     window.Text1.UserType("Exactly15chars!");
     EXPECT_TRUE(Closes(window, 0));
-    const auto bytes = ReadFile(path);
+    const auto bytes = FileBytes(path);
     ASSERT_EQ(bytes.size(), 9600u);
     EXPECT_EQ(std::string(bytes.begin() + 29, bytes.begin() + 44), "Exactly15chars!");
     EXPECT_EQ(bytes[44], 1);
@@ -224,7 +219,7 @@ TEST_F(PresetCaptureTest, CancelOrFailedWriteKeepsTheWindowOpen)
     const std::string path = folder.File("SpeakerPreset/b.fsp");
     services.paths.push_back(path);
     EXPECT_TRUE(Closes(window, 0));
-    const auto bytes = ReadFile(path);
+    const auto bytes = FileBytes(path);
     ASSERT_EQ(bytes.size(), 48u);
     EXPECT_EQ(bytes[15], 32);
     EXPECT_EQ(bytes[27], 9);
@@ -259,7 +254,7 @@ TEST_F(PresetCaptureTest, AmpLevelStepsWithinItsRangeAndSaves)
     expected.insert(expected.end(), 15, ' ');
     expected.push_back(1);
     expected.insert(expected.end(), 15, 0);
-    EXPECT_EQ(ReadFile(folder.File("PowerAmpPreset/rack.fpa")), expected);
+    EXPECT_EQ(FileBytes(folder.File("PowerAmpPreset/rack.fpa")), expected);
     EXPECT_EQ(Out(4, 26), 120) << "the image keeps its level";
     ASSERT_EQ(services.fileDialogs.size(), 1u);
     EXPECT_EQ(services.fileDialogs[0].request.filter, "file Power Amp Preset (*.fpa)|*.fpa");

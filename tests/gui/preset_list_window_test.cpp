@@ -9,6 +9,7 @@
 #include "support/preset_bytes.h"
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +43,6 @@ AmpPresetRecord Amp(const std::string& name, uint8_t valid = 1, uint8_t seed = 5
     SetAmpPresetName(record, name);
     record.Bytes[AmpValid] = valid;
     return record;
-}
-
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void PutFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 template <class Record>
@@ -103,9 +92,9 @@ TEST_F(PresetListWindowTest, FactorySpeakerListOpensFromItsCache)
     FactorySpeakerCache[6] = Speaker("Sub 18");
     FactorySpeakerCache[3] = Speaker("Invalid", 2);
     SpeakerPresetList[0] = Speaker("Stale", 1, 99);
-    PutFile(SpeakerFile("b.fsp"), FactorySpeakerFile("B", 0));
-    PutFile(SpeakerFile("A.FSP"), FactorySpeakerFile("A", 0));
-    PutFile(SpeakerFile("c.fpa"), {1});
+    WriteBytes(SpeakerFile("b.fsp"), FactorySpeakerFile("B", 0));
+    WriteBytes(SpeakerFile("A.FSP"), FactorySpeakerFile("A", 0));
+    WriteBytes(SpeakerFile("c.fpa"), {1});
 
     FrmCreaList window;
 
@@ -199,10 +188,10 @@ TEST_F(PresetListWindowTest, DeviceButtonsAreDisabledOffline)
 
 TEST_F(PresetListWindowTest, ADoubleClickedPresetFileGoesIntoTheHighlightedSlot)
 {
-    PutFile(SpeakerFile("Mid.fsp"), FactorySpeakerFile("Mid", 64));
+    WriteBytes(SpeakerFile("Mid.fsp"), FactorySpeakerFile("Mid", 64));
     std::vector<uint8_t> invalid = FactorySpeakerFile("Off", 0);
     invalid[44] = 0;
-    PutFile(SpeakerFile("Off.fsp"), invalid);
+    WriteBytes(SpeakerFile("Off.fsp"), invalid);
     FrmCreaList window;
     ASSERT_EQ(window.File1.ListCount(), 2);
 
@@ -223,7 +212,7 @@ TEST_F(PresetListWindowTest, ADoubleClickedPresetFileGoesIntoTheHighlightedSlot)
     EXPECT_TRUE(services.messages.empty());
 
     // The amp half of the user window takes the first 32 bytes of a power-amp preset file.
-    PutFile(AmpFile("Rack.fpa"), Bytes(std::vector<AmpPresetRecord>{Amp("Rack")}));
+    WriteBytes(AmpFile("Rack.fpa"), Bytes(std::vector<AmpPresetRecord>{Amp("Rack")}));
     FrmCreaListUser user;
     ASSERT_TRUE(user.List2.UserSelect(2));
     ASSERT_TRUE(user.File2.UserDblClick(0));
@@ -237,8 +226,8 @@ TEST_F(PresetListWindowTest, ADoubleClickedPresetFileGoesIntoTheHighlightedSlot)
 TEST_F(PresetListWindowTest, ANineBytePresetFileIsDeletedAndChangesNothing)
 {
     FactoryAmpCache[3] = Amp("Kept");
-    PutFile(AmpFile("short.fpa"), std::vector<uint8_t>(9, 1));
-    PutFile(SpeakerFile("short.fsp"), std::vector<uint8_t>(9, 1));
+    WriteBytes(AmpFile("short.fpa"), std::vector<uint8_t>(9, 1));
+    WriteBytes(SpeakerFile("short.fsp"), std::vector<uint8_t>(9, 1));
     FrmCreaListPA window;
     const auto before = AmpPresetList;
 
@@ -262,12 +251,12 @@ TEST_F(PresetListWindowTest, ANineBytePresetFileIsDeletedAndChangesNothing)
 // After a list is rebuilt no slot is highlighted: a preset file then goes nowhere.
 TEST_F(PresetListWindowTest, WithNoSlotHighlightedADoubleClickOnlyAsks)
 {
-    PutFile(SpeakerFile("Mid.fsp"), FactorySpeakerFile("Mid", 0));
-    PutFile(AmpFile("Rack.fpa"), Bytes(std::vector<AmpPresetRecord>{Amp("Rack")}));
-    PutFile(ListFile("spk.spf"), std::vector<uint8_t>(9600, 0));
-    PutFile(ListFile("amp.paf"), std::vector<uint8_t>(6400, 0));
-    PutFile(ListFile("spk.usp"), std::vector<uint8_t>(960, 0));
-    PutFile(ListFile("amp.upa"), std::vector<uint8_t>(640, 0));
+    WriteBytes(SpeakerFile("Mid.fsp"), FactorySpeakerFile("Mid", 0));
+    WriteBytes(AmpFile("Rack.fpa"), Bytes(std::vector<AmpPresetRecord>{Amp("Rack")}));
+    WriteBytes(ListFile("spk.spf"), std::vector<uint8_t>(9600, 0));
+    WriteBytes(ListFile("amp.paf"), std::vector<uint8_t>(6400, 0));
+    WriteBytes(ListFile("spk.usp"), std::vector<uint8_t>(960, 0));
+    WriteBytes(ListFile("amp.upa"), std::vector<uint8_t>(640, 0));
 
     struct Case {
         std::function<void()> run;
@@ -411,7 +400,7 @@ TEST_F(PresetListWindowTest, OpeningAListFileReplacesTheWholeList)
     std::vector<SpeakerPresetRecord> file(200);
     file[1] = Speaker("Second", 1, 40);
     file[5] = Speaker("Sixth", 0, 50);
-    PutFile(ListFile("full.spf"), Bytes(file));
+    WriteBytes(ListFile("full.spf"), Bytes(file));
     FrmCreaList window;
 
     services.paths.push_back(ListFile("full.spf"));
@@ -438,8 +427,8 @@ TEST_F(PresetListWindowTest, AMissingOrShortListFileChangesNothing)
 {
     FactorySpeakerCache[2] = Speaker("Kept");
     UserAmpCache[0] = Amp("Kept");
-    PutFile(ListFile("nine.spf"), std::vector<uint8_t>(9, 1));
-    PutFile(ListFile("nine.upa"), std::vector<uint8_t>(9, 1));
+    WriteBytes(ListFile("nine.spf"), std::vector<uint8_t>(9, 1));
+    WriteBytes(ListFile("nine.upa"), std::vector<uint8_t>(9, 1));
     FrmCreaList factory;
     FrmCreaListUser user;
     const auto speakers = SpeakerPresetList;

@@ -7,6 +7,7 @@
 #include "support/qt/offline_panel.h"
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,16 +26,6 @@ protected:
         ToneLevel.fill(20);
     }
 
-    std::vector<uint8_t> Bytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
     // Runs the window as the "Eq" button does; returns whether it closed itself.
     bool Run(const std::function<void(FrmEqTone&)>& script)
     {
@@ -135,7 +126,7 @@ TEST_F(ToneLevelWindowTest, ConfirmStoresTheLevelsWritesEqToneIniAndCloses)
     EXPECT_TRUE(closed);
     EXPECT_EQ(ToneLevel[0], 21);
     EXPECT_EQ(ToneLevel[9], 25);
-    const auto bytes = Bytes(folder.File("EqTone.ini"));
+    const auto bytes = FileBytes(folder.File("EqTone.ini"));
     ASSERT_EQ(bytes.size(), 60u) << "written from offset 0 without cutting the file";
     EXPECT_EQ(bytes[0], 21);
     EXPECT_EQ(bytes[18], 25);
@@ -148,7 +139,7 @@ TEST_F(ToneLevelWindowTest, ConfirmWritesAFreshFileOfFiftySixBytes)
 {
     ToneLevel[27] = 25;
     Run([](FrmEqTone& w) { w.Command1[0].UserClick(); });
-    const auto bytes = Bytes(folder.File("EqTone.ini"));
+    const auto bytes = FileBytes(folder.File("EqTone.ini"));
     ASSERT_EQ(bytes.size(), 56u);
     EXPECT_EQ(bytes[54], 25);
     EXPECT_EQ(bytes[0], 20);
@@ -183,7 +174,7 @@ TEST_F(ToneLevelWindowTest, FlatThenCancelKeepsTheFlatLevelsButNotTheFile)
     });
     EXPECT_TRUE(closed);
     for (int16_t level : ToneLevel) EXPECT_EQ(level, 20);
-    EXPECT_EQ(Bytes(folder.File("EqTone.ini")), std::vector<uint8_t>(56, 30));
+    EXPECT_EQ(FileBytes(folder.File("EqTone.ini")), std::vector<uint8_t>(56, 30));
 }
 
 TEST_F(ToneLevelWindowTest, SaveWritesFaderPositionsWithTheirDialog)
@@ -199,7 +190,7 @@ TEST_F(ToneLevelWindowTest, SaveWritesFaderPositionsWithTheirDialog)
     EXPECT_TRUE(services.fileDialogs[0].save);
     EXPECT_EQ(services.fileDialogs[0].request.filter, "Level tone equalizer (*.lte)|*.lte");
     EXPECT_EQ(services.fileDialogs[0].request.initialFolder, folder.File("preset"));
-    const auto bytes = Bytes(path);
+    const auto bytes = FileBytes(path);
     ASSERT_EQ(bytes.size(), 56u);
     EXPECT_EQ(bytes[0], 15);
     EXPECT_EQ(bytes[2], 40);

@@ -19,6 +19,7 @@
 #include "sim/sim_room.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +32,6 @@ namespace {
 
 constexpr CommandParams SlowSetup = {0, 0, 1, 5, 0, 4, 0, 2};
 constexpr CommandParams FastSetup = {0, 0, 0, 4, 0, 2, 0, 0};
-
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<uint8_t> RecordBytes(std::initializer_list<int16_t> fields)
 {

@@ -103,6 +103,17 @@ protected:
         LinkedPanelTest::TearDown();
     }
 
+    // The unit answers again and a fresh wizard is back in analyser mode, as after a lost link.
+    void ReopenAfterLostLink()
+    {
+        onPump = nullptr;
+        linked.Unit().ClearFaults();
+        linked.AnswerAgain();
+        services.messages.clear();
+        wizard = std::make_unique<FrmRTAWizard>(panel);
+        ASSERT_TRUE(wizard->Label5[0].UserClick());
+    }
+
     // The pink-noise page with the whole band range, a precision and a number of cycles.
     FrmRTAWizard& OpenPinkPage(int precision, int cyclesItem)
     {
@@ -349,12 +360,7 @@ TEST_F(AutoEqRunTest, ASilentUnitEndsTheRunAtItsStartMidRunAndAtItsEnd)
             wizard->Timer2.Tick();
             if (onPump) onPump(pumps);
         };
-        onPump = nullptr;
-        linked.Unit().ClearFaults();
-        linked.AnswerAgain();
-        services.messages.clear();
-        wizard = std::make_unique<FrmRTAWizard>(panel);
-        ASSERT_TRUE(wizard->Label5[0].UserClick());
+        ASSERT_NO_FATAL_FAILURE(ReopenAfterLostLink());
     }
 }
 
@@ -443,12 +449,7 @@ TEST_F(AutoEqRunTest, ASilentUnitEndsTheToneRunAtItsStartOrMidSweepWithoutCorrec
         EXPECT_EQ(services.PointerOf(&w), vbDefault);
         EXPECT_TRUE(w.QueryUnload());
 
-        onPump = nullptr;
-        linked.Unit().ClearFaults();
-        linked.AnswerAgain();
-        services.messages.clear();
-        wizard = std::make_unique<FrmRTAWizard>(panel);
-        ASSERT_TRUE(wizard->Label5[0].UserClick());
+        ASSERT_NO_FATAL_FAILURE(ReopenAfterLostLink());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "support/qt/offline_panel.h"
 #include "support/qt/sim_ports.h"
 #include "support/qt/watched_services.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -52,18 +53,6 @@ DeviceImage FileImage()
     image.ViewBlock[42] = 2;               // Out3's view mode
     image.ViewBlock[60] = 0x5A;            // carried along
     return image;
-}
-
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::string& path, std::span<const uint8_t> bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<DeviceFrame> UploadFramesOf(const Block& block)
@@ -138,7 +127,7 @@ TEST_F(DevicePresetFileTest, SaveWritesTheImageIntoThePresetFolder)
 TEST_F(DevicePresetFileTest, OpeningUploadsTheBlockRefreshesAndSendsTheMutesAfterIt)
 {
     const std::string path = Preset() + "/Show 1.TRV";
-    WriteFile(path, ImageBytes(FileImage()));
+    WriteBytes(path, ImageBytes(FileImage()));
     DeviceImages[0].SysBlock[SysDelayUnit] = 1;
     const uint8_t limiterUnit = DeviceImages[0].SysBlock[SysLimiterUnit];
 
@@ -204,7 +193,7 @@ TEST_F(DevicePresetFileTest, AnEditSavedAndReopenedComesBackEverywhere)
 TEST_F(DevicePresetFileTest, AFileSavedInMillisecondsOpensInMillisecondsOverAWindowInMetres)
 {
     const std::string path = Preset() + "/ms.TRV";
-    WriteFile(path, ImageBytes(FileImage()));
+    WriteBytes(path, ImageBytes(FileImage()));
     DeviceImages[0].SysBlock[SysDelayUnit] = 1;
     DeviceRecords[0].DelayUnit = 1;
 
@@ -220,7 +209,7 @@ TEST_F(DevicePresetFileTest, AFileSavedInMillisecondsOpensInMillisecondsOverAWin
 TEST_F(DevicePresetFileTest, AFileOfNineBytesIsDeletedAndNothingHappens)
 {
     const std::string path = Preset() + "/tiny.TRV";
-    WriteFile(path, std::vector<uint8_t>(9, 0x33));
+    WriteBytes(path, std::vector<uint8_t>(9, 0x33));
     const DeviceImage before = DeviceImages[0];
     panel->SetCaption("before");
 
@@ -258,7 +247,7 @@ TEST_F(DevicePresetFileTest, CancellingEitherDialogDoesNothing)
 TEST_F(DevicePresetFileTest, AFailureAtTheFiftiethWriteStopsThereAndLeavesTheWindowUsable)
 {
     const std::string path = Preset() + "/Show.TRV";
-    WriteFile(path, ImageBytes(FileImage()));
+    WriteBytes(path, ImageBytes(FileImage()));
     panel->SetCaption("before");
     const ViewBlock viewBefore = DeviceImages[0].ViewBlock;
     unit.AddFault(SilentFrom(unit.RequestCount() + 51));
@@ -284,7 +273,7 @@ TEST_F(DevicePresetFileTest, OfflineTheWholeOpeningRunsWithoutSending)
 {
     Offline = True;
     const std::string path = Preset() + "/Show.TRV";
-    WriteFile(path, ImageBytes(FileImage()));
+    WriteBytes(path, ImageBytes(FileImage()));
 
     Open(path);
 

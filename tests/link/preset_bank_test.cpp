@@ -11,6 +11,7 @@
 #include "support/qt/scripted_services.h"
 #include "ui/list_box.h"
 #include "ui/progress_bar.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +70,6 @@ std::vector<DeviceFrame> ReadFrames(PresetBank bank)
             frames.push_back(RequestFrame(0x4A, {High(a), Low(a), 8}));
         }
     return frames;
-}
-
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 template <class Record>
@@ -162,7 +157,7 @@ TEST_F(PresetBankLinkTest, StoreSendsTickedPresentSlotsAndKeepsTheirCopies)
         const bool stored = n == 1 || n == 4 || n == 19;
         EXPECT_EQ(UserSpeakerCache[n].Bytes, stored ? SpeakerPresetList[n].Bytes : before[n].Bytes) << n;
     }
-    EXPECT_EQ(ReadFile(CacheFile(PresetBank::UserSpeaker)),
+    EXPECT_EQ(FileBytes(CacheFile(PresetBank::UserSpeaker)),
               RecordBytes(std::span<const SpeakerPresetRecord>(UserSpeakerCache).first(20)));
 
     EXPECT_EQ(progress.Max(), 12 * 4 + 1);

@@ -11,6 +11,7 @@
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_unit.h"
 #include "support/qt/scripted_services.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,6 @@ std::string Shown(int number, std::string name)
 {
     name.resize(15, ' ');
     return std::to_string(number) + " - " + name;
-}
-
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The 4-byte writes of one bank slot, in address order.

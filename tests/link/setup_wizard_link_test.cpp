@@ -14,6 +14,7 @@
 #include "support/preset_bytes.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -73,12 +74,6 @@ std::vector<DeviceFrame> LoadFrames(const std::vector<uint8_t>& block)
             RequestFrame(0x18, {High(64 + a), Low(64 + a), block[a], block[a + 1], block[a + 2], block[a + 3]}));
     frames.push_back(RequestFrame(0x21));
     return frames;
-}
-
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class SetupWizardLinkTest : public LinkedPanelTest {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// Fixed-size records kept at the start of a file. Writing goes over the start
+// in place, so that a longer file keeps its tail.
+
+// Writes `count` bytes over the start of the file at `path`, creating it when missing.
+bool WriteRecordOver(const std::string& path, const void* bytes, std::size_t count);
+
+// Reads up to `count` bytes from the start of the open file `fd`: the count read,
+// or nothing on a read error (the bytes read before it are kept).
+std::optional<std::size_t> ReadRecordAt(int fd, void* bytes, std::size_t count);
+
+// Reads up to `count` bytes from the start of the regular file at `path`: the
+// count read, or nothing when it is no regular file or cannot be read.
+std::optional<std::size_t> ReadRecordFile(const std::string& path, void* bytes, std::size_t count);
