@@ -4,6 +4,7 @@
 // of an output, the graph's view state).
 #include "outputs/qt/link_copies.h"
 
+#include "app/flag_bracket.h"
 #include "app/factory.h"
 #include "app/image.h"
 #include "app/state.h"
@@ -25,19 +26,12 @@ protected:
     }
 
     // The window refreshed from the image as it now stands.
-    void Refresh()
-    {
-        SuspendSend = True;
-        LoadControlsFromImage();
-        SuspendSend = False;
-    }
+    void Refresh() { WithFlag(SuspendSend, LoadControlsFromImage); }
 
     template <class Copy>
     void CopySuspended(Copy copy)
     {
-        SuspendSend = True;
-        copy();
-        SuspendSend = False;
+        WithFlag(SuspendSend, copy);
     }
 
     ScriptedServices services;
@@ -48,30 +42,24 @@ protected:
     DeviceRecord& record = DeviceRecords[0];
 };
 
-void SetWord(ParamBlock& block, int at, int value)
-{
-    block[at] = static_cast<uint8_t>(value >> 8);
-    block[at + 1] = static_cast<uint8_t>(value & 0xFF);
-}
-
 // Out1 set far from Out2 in every field a copy carries, and in those it does not.
 void DistinguishOut1(ParamBlock& block)
 {
     const int out1 = 184;
     block[out1 + 0] = 2;                    // routing: both inputs
     for (int f = 0; f < 2; ++f) {
-        SetWord(block, XoverIdx[f] + XoverFreqPos, f ? 9000 : 90);
+        SetWordBE(block, XoverIdx[f] + XoverFreqPos, static_cast<uint16_t>(f ? 9000 : 90));
         block[XoverIdx[f] + XoverSlopePos] = static_cast<uint8_t>(3 + f);
     }
     for (int s = 0; s < 3; ++s) {
         const int at = PeqIdx[s];
         block[at + PeqTypePos] = static_cast<uint8_t>(s + 1);
-        SetWord(block, at + PeqFreqPos, 300 + 2000 * s);
+        SetWordBE(block, at + PeqFreqPos, static_cast<uint16_t>(300 + 2000 * s));
         block[at + PeqStepPos] = static_cast<uint8_t>(20 + 10 * s);
         block[at + PeqGainPos] = static_cast<uint8_t>(30 + 4 * s);
     }
     block[PeqBypIdx[2]] = 0b010;
-    SetWord(block, DelayIdx[2], 123);
+    SetWordBE(block, DelayIdx[2], static_cast<uint16_t>(123));
     block[DelayIdx[2] + 2] = 17;
     block[GainIdx[2]] = 77;
     block[LimiterIdx[2] + LimiterBypassPos] = 1;
@@ -165,7 +153,7 @@ TEST_F(LinkCopiesTest, InAOntoInBCarriesEverythingButMuteAndName)
         block[GeqIdx[b]] = static_cast<uint8_t>(b + 10);
     block[RouteIdx[0]] = 1;
     block[GainIdx[0]] = 33;
-    SetWord(block, DelayIdx[0], 300);
+    SetWordBE(block, DelayIdx[0], static_cast<uint16_t>(300));
     block[DelayIdx[0] + 2] = 40;
     block[PolarityBitsIdx] = 0b01;
     const int sub = SubIdx[0];

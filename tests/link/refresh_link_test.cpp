@@ -3,6 +3,7 @@
 // tables agree with the image, for the factory setting and for crafted images.
 #include "outputs/qt/refresh.h"
 
+#include "app/flag_bracket.h"
 #include "app/factory.h"
 #include "app/image.h"
 #include "app/state.h"
@@ -22,12 +23,7 @@ protected:
         panel = &linked.Window();
     }
 
-    void Refresh()
-    {
-        SuspendSend = True;
-        LoadControlsFromImage();
-        SuspendSend = False;
-    }
+    void Refresh() { WithFlag(SuspendSend, LoadControlsFromImage); }
 
     ScriptedServices services;
     LinkedPanel linked;
@@ -36,12 +32,6 @@ protected:
     ParamBlock& block = image.ParamBlock;
     DeviceRecord& record = DeviceRecords[0];
 };
-
-void SetWord(ParamBlock& block, int at, int value)
-{
-    block[at] = static_cast<uint8_t>(value >> 8);
-    block[at + 1] = static_cast<uint8_t>(value & 0xFF);
-}
 
 // A setting far from the factory one, every byte inside its control's range.
 void Craft(DeviceImage& image)
@@ -55,18 +45,18 @@ void Craft(DeviceImage& image)
     for (int s = 0; s < 18; ++s) {
         const int at = PeqIdx[s];
         block[at + PeqTypePos] = static_cast<uint8_t>(s % 8);
-        SetWord(block, at + PeqFreqPos, 50 + 700 * s);
+        SetWordBE(block, at + PeqFreqPos, static_cast<uint16_t>(50 + 700 * s));
         block[at + PeqStepPos] = static_cast<uint8_t>(3 + 7 * s);
         block[at + PeqGainPos] = static_cast<uint8_t>((12 + 5 * s) % 49);
     }
     for (int f = 0; f < 12; ++f) {
         const int at = XoverIdx[f];
-        SetWord(block, at + XoverFreqPos, f % 2 ? 15000 - 1000 * f : 25 + 40 * f);
+        SetWordBE(block, at + XoverFreqPos, static_cast<uint16_t>(f % 2 ? 15000 - 1000 * f : 25 + 40 * f));
         block[at + XoverSlopePos] = static_cast<uint8_t>(f % 9);
     }
     for (int ch = 0; ch < 8; ++ch) {
         block[GainIdx[ch]] = static_cast<uint8_t>(20 * ch + 15);
-        SetWord(block, DelayIdx[ch], 13 * ch + 2);
+        SetWordBE(block, DelayIdx[ch], static_cast<uint16_t>(13 * ch + 2));
         block[DelayIdx[ch] + 2] = static_cast<uint8_t>(5 * ch);
     }
     for (int ch = 2; ch < 8; ++ch) {
