@@ -17,14 +17,8 @@
 
 namespace {
 
-class LinkCopiesTest : public ::testing::Test {
+class LinkCopiesTest : public LinkedPanelTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(linked.Start());
-        panel = &linked.Window();
-    }
-
     // The window refreshed from the image as it now stands.
     void Refresh() { WithFlag(SuspendSend, LoadControlsFromImage); }
 
@@ -34,9 +28,6 @@ protected:
         WithFlag(SuspendSend, copy);
     }
 
-    ScriptedServices services;
-    LinkedPanel linked;
-    FrmCtrl* panel = nullptr;
     DeviceImage& image = DeviceImages[0];
     ParamBlock& block = image.ParamBlock;
     DeviceRecord& record = DeviceRecords[0];

@@ -15,19 +15,10 @@
 
 namespace {
 
-class RefreshLinkTest : public ::testing::Test {
+class RefreshLinkTest : public LinkedPanelTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(linked.Start());
-        panel = &linked.Window();
-    }
-
     void Refresh() { WithFlag(SuspendSend, LoadControlsFromImage); }
 
-    ScriptedServices services;
-    LinkedPanel linked;
-    FrmCtrl* panel = nullptr;
     DeviceImage& image = DeviceImages[0];
     ParamBlock& block = image.ParamBlock;
     DeviceRecord& record = DeviceRecords[0];
