@@ -70,10 +70,11 @@ int16_t ChosenType(const FrmCtrl& w, int16_t s, const ParamBlock& block)
 
 // The controls of a refused section back to what the image holds. The gain, bandwidth and Q
 // texts keep what was shown; ScrollSync stays clear, so the frequency bar's change handler runs.
+// That handler may apply the section again with the refused type and bandwidth, which changes
+// the image: each byte is therefore read when its control is set, never before the bar moves.
 void RestoreFromImage(FrmCtrl& w, int16_t s, int16_t unit, const ParamBlock& block)
 {
     const int at = PeqIdx[s];
-    const int type = HeldCode(block[at + PeqTypePos], PeqTypeCodes - 1);
     FlagBracket updating(UpdatingControls);
     w.Slider2[s].SetValue(EqGainSlider(block[at + PeqGainPos]));
     const int hz = ImageFrequency(block, at);
@@ -81,6 +82,7 @@ void RestoreFromImage(FrmCtrl& w, int16_t s, int16_t unit, const ParamBlock& blo
     w.HScroll2[s].SetValue(ShownFrequency(hz));
     w.HScroll3[s].SetValue(HeldCode(block[at + PeqStepPos], PeqBandwidthMax));
     w.HScroll4[s].SetValue(w.HScroll3[s].Value());
+    const int type = HeldCode(block[at + PeqTypePos], PeqTypeCodes - 1);
     w.Combo4[s].SetListIndex(type);
     PeqTypes[ChannelUnitIndex(s, unit)] = static_cast<int16_t>(type);
 }

@@ -5,7 +5,14 @@
 
 #include "app/factory.h"
 #include "app/flag_bracket.h"
+#include "app/image.h"
+#include "graph/curve_inputs.h"
+#include "graph/curve_stores.h"
+#include "graph/peq_curve.h"
+#include "graph/qt/graph_boxes.h"
+#include "graph/qt/plotting.h"
 #include "link/commands.h"
+#include "setters/peq_bandwidth_code.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
 #include "ui/color.h"
@@ -165,6 +172,49 @@ TEST_F(PeqSetterTest, AllPassIIIsRefusedAboveTwelveThousandHertzPerOctave)
         EXPECT_EQ(UpdatingControls, False);
         EXPECT_EQ(ScrollSync, False);
     }
+}
+
+// A type change refused together with a new frequency: the restore moves the frequency bar,
+// whose own handler applies the section once more at the image's frequency but with the refused
+// type, so the unit and the image now hold that type. The type list, PeqTypes and the curve the
+// caller draws next must follow the image as it stands after that send.
+TEST_F(PeqSetterTest, ARefusedTypeChangeLeavesWindowCurveImageAndUnitOnOneType)
+{
+    constexpr int16_t s = 12;  // Out5, its first section
+    Edit(s, 0, "12000", 7, 16);  // peaking, 12000 Hz, 1 octave, +4 dB
+    SendPeqSection(s);
+    DrawPeqCurve(s);
+    TakeRequests();
+
+    Edit(s, 8, "12001", 7, 20);
+    SendPeqSection(s);
+    DrawPeqCurve(s);
+
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].title, "EQ Filter");
+    EXPECT_EQ(TakeRequests(), Frames{RequestFrame(CmdSetPeqSection, {6, 0, 0, 8, 0x2E, 0xE0, 7, 32})});
+    EXPECT_TRUE(linked.UnitAgreesWithImage());
+    const auto unitBlock = linked.Unit().WorkingBlock();
+    const std::array<uint8_t, 5> bytes = SectionBytes(s);
+    EXPECT_EQ(bytes, (std::array<uint8_t, 5>{8, 0x2E, 0xE0, 7, 32}));
+    EXPECT_EQ(unitBlock[PeqIdx[s] + PeqTypePos], 8);
+    EXPECT_EQ(panel->Combo4[s].ListIndex(), 8);
+    EXPECT_EQ(PeqTypes[ChannelUnitIndex(s, 0)], 8);
+    EXPECT_EQ(panel->Text4[s].Text(), "12000");
+    EXPECT_EQ(panel->HScroll3[s].Value(), 7);
+    EXPECT_EQ(panel->Slider2[s].Value(), 16);
+    EXPECT_FALSE(panel->Slider2[s].Enabled()) << "an all-pass section has no gain";
+
+    // The drawn curve is the one of the section the image holds, computed apart in another slot.
+    PeqSectionInputs held = ReadPeqSectionInputs(0, s, bytes[4]);
+    held.type = bytes[0];
+    held.freqHz = bytes[1] * 256 + bytes[2];
+    held.bandwidth = PeqBandwidthOctaves(bytes[3]);
+    const int16_t slot = GraphSlot();
+    const int16_t other = static_cast<int16_t>(slot + 1);
+    ComputePeqCurve(other, s, held, ReadOutputChannelState(0, PeqSectionChannel(s)), CurveView::Magnitude);
+    EXPECT_EQ(PeqSectionDb[slot][s], PeqSectionDb[other][s]);
+    EXPECT_EQ(PeqSectionPhase[slot][s], PeqSectionPhase[other][s]);
 }
 
 TEST_F(PeqSetterTest, OtherTypesAreNeverRefused)
