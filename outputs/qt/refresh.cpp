@@ -2,7 +2,8 @@
 // UpdatingControls True unless its handler is meant to run) and then runs the block's setters,
 // which fill in the texts, knobs, records, image bytes and curves with sending suspended. Every
 // image byte is held to the range of the control it feeds before the control takes it, so a
-// damaged image or file cannot reach past a list or a table.
+// damaged image or file cannot reach past a list or a table; the image itself keeps the bytes it
+// was given, which are the unit's.
 #include "outputs/qt/refresh.h"
 
 #include "app/factory.h"
@@ -413,6 +414,18 @@ void SetFeedbackEliminators(Run& r)
     }
 }
 
+// The setters write what their controls show back into the image, and a control shows a byte
+// beyond its range as the nearest value it can take; with nothing sent, the image would then part
+// from the unit. So the image keeps the bytes it was given, but for what the steps change on
+// purpose: the generator's type (step 20). Mutes and feedback-eliminator switches are back at
+// their given bytes already (steps 26 and 27).
+void KeepGivenImage(Run& r, const DeviceImage& given)
+{
+    const uint8_t generatorType = r.At(GeneratorIdx + GeneratorTypePos);
+    r.image = given;
+    r.block[GeneratorIdx + GeneratorTypePos] = generatorType;
+}
+
 // Steps 28 and 29; false when a link request failed (the refresh ends there).
 bool SetLinks(Run& r)
 {
@@ -445,6 +458,7 @@ void LoadControlsFromImage()
     FlagBracket paused(PollPaused);
     const int16_t unit = CurrentDevice();
     Run r{*window, unit, DeviceImages[unit], DeviceRecords[unit], DeviceImages[unit].ParamBlock, {0, 0}, 0};
+    const DeviceImage given = r.image;
 
     SwitchFeedbackOff(r);
     r.muteBits = r.At(MuteBitsIdx);
@@ -468,6 +482,7 @@ void LoadControlsFromImage()
     SetGraphViews(r);
     SetMutes(r);
     SetFeedbackEliminators(r);
+    KeepGivenImage(r, given);
     if (!SetLinks(r))
         return;
     if (r.At(InputLinkIdx) == 1 && CurrentTab == 1)

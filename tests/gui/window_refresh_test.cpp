@@ -37,7 +37,7 @@ protected:
 };
 
 // A frequency in the image is 16 bits unsigned; the boxes and bars show it within 20..20000, and
-// the setters that follow take the shown frequency into the record and the image.
+// the setters that follow take the shown frequency into the record, while the image keeps its own.
 TEST_F(WindowRefreshTest, ImageFrequenciesAreShownWithinTheBoxRange)
 {
     struct Case {
@@ -59,8 +59,9 @@ TEST_F(WindowRefreshTest, ImageFrequenciesAreShownWithinTheBoxRange)
         const int shown = std::stoi(c.shown);
         EXPECT_EQ(DeviceRecords[0].XoverFreqHz[3], shown);
         EXPECT_EQ(DeviceRecords[0].PeqFreqHz[4], shown);
-        EXPECT_EQ(GetWordBE(block, XoverIdx[3] + XoverFreqPos), shown);
-        EXPECT_EQ(GetWordBE(block, PeqIdx[4] + PeqFreqPos), shown);
+        const int given = c.high * 256 + c.low;
+        EXPECT_EQ(GetWordBE(block, XoverIdx[3] + XoverFreqPos), given);
+        EXPECT_EQ(GetWordBE(block, PeqIdx[4] + PeqFreqPos), given);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "link/qt/connect_read.h"
 #include "link/qt/port_search.h"
 #include "panel/qt/FrmCtrl.h"
+#include "support/beyond_range.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/offline_panel.h"
 #include "support/qt/sim_ports.h"
@@ -388,6 +389,31 @@ TEST_F(ConnectTest, TakesTheUnitsStateAndRefreshesTheWindow)
     EXPECT_EQ(panel->Label20[7].ForeColor(), RGB(255, 0, 0));
     EXPECT_EQ(panel->Label20[8].ForeColor(), RGB(255, 0, 0));
     EXPECT_FALSE(panel->Frame230[0].Enabled());
+}
+
+// A unit holding bytes its controls cannot show: after the connect the image holds what the unit
+// holds, the generator's type aside, and only the window shows the nearest values it can.
+TEST_F(ConnectTest, TheImageKeepsTheUnitsBytesBeyondTheControlsRanges)
+{
+    SimUnit& unit = ports.Unit(1);
+    auto block = BlockNamed("Damaged", 2);
+    PutBytesBeyondTheirControls(block);
+    unit.WriteBytes(64, block);
+    std::array<uint8_t, 64> system{};
+    PutSystemBytesBeyondTheirControls(system);
+    for (const int a : {SysDelayUnit, SysLimiterUnit, SysTempUnit, SysTemperature})
+        unit.SetSystemByte(a, system[a]);
+
+    Connect();
+
+    const DeviceImage& image = DeviceImages[0];
+    block[GeneratorIdx + GeneratorTypePos] = 1;
+    EXPECT_TRUE(SameBytes(std::span(image.ParamBlock).first(WorkingBlockSize), block));
+    for (const int a : {SysDelayUnit, SysLimiterUnit, SysTempUnit, SysTemperature})
+        EXPECT_EQ(image.SysBlock[a], unit.ByteAt(a)) << "SysBlock " << a;
+    EXPECT_EQ(panel->Slider1[2].Value(), 0) << "the level shown as +6 dB";
+    EXPECT_EQ(panel->Text4[1].Text(), "20000");
+    EXPECT_EQ(DeviceRecords[0].TempUnit, 1);
 }
 
 TEST_F(ConnectTest, ProgressJumpsTo32AtTheUnitThenEndsAt125Of125875)

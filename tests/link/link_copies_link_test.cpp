@@ -8,12 +8,17 @@
 #include "app/factory.h"
 #include "app/image.h"
 #include "app/state.h"
+#include "link/commands.h"
+#include "outputs/qt/links.h"
 #include "outputs/qt/refresh.h"
+#include "support/beyond_range.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
 #include "support/qt/scripted_services.h"
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 namespace {
 
@@ -135,6 +140,36 @@ TEST_F(LinkCopiesTest, OutputNumbersOutsideTheSixCopyNothing)
     for (const auto [source, target] : {std::pair{-1, 0}, std::pair{0, 6}, std::pair{6, 5}})
         CopySuspended([=] { CopyOutputToPartner(static_cast<int16_t>(source), static_cast<int16_t>(target)); });
     EXPECT_TRUE(SameImage(image, before));
+}
+
+// Linking Out1&2 from a unit that holds bytes the controls cannot show: only the link byte is
+// sent, the partner takes what the leader's controls show, and every other byte of the image
+// still holds what the unit holds (the generator's type aside, which the refresh sets).
+TEST_F(LinkCopiesTest, LinkingAPairChangesNoImageByteBeyondThePartnersFields)
+{
+    DistinguishOut1(block);
+    PutBytesBeyondTheirControls(block);
+    block[GeneratorIdx + GeneratorTypePos] = 1;
+    linked.Unit().WriteBytes(64, std::span<const uint8_t>(block.data(), WorkingBlockSize));
+    Refresh();
+    services.answers.push_back(vbYes);
+
+    ToggleOutputLink(0);
+
+    EXPECT_EQ(linked.Sent(), std::vector<DeviceFrame>{RequestFrame(CmdSetOutputLinks, {1})});
+    const auto unitBlock = linked.Unit().WorkingBlock();
+    const int out2 = OutputBlockAt(1);
+    for (int at = 0; at < WorkingBlockSize; ++at) {
+        const bool partners = (at > out2 && at <= out2 + 30) || at == PolarityBitsIdx || at == EqBypassBitsIdx ||
+                              at == MeterModeBitsIdx;
+        if (!partners)
+            EXPECT_EQ(block[at], unitBlock[at]) << "byte " << at;
+    }
+    EXPECT_EQ(block[GainIdx[3]], 180) << "Out1's level as its slider shows it";
+    EXPECT_EQ(block[PeqIdx[3] + PeqTypePos], 8);
+    EXPECT_EQ(block[PeqIdx[4] + PeqFreqPos], 0x4E);  // 20000 Hz
+    EXPECT_EQ(block[PeqIdx[4] + PeqFreqPos + 1], 0x20);
+    EXPECT_EQ(panel->Slider1[3].Value(), panel->Slider1[2].Value());
 }
 
 // In A set far from In B in every field the copy carries; In B's mute and name stay.

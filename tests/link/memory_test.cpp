@@ -7,6 +7,7 @@
 #include "app/image.h"
 #include "app/state.h"
 #include "panel/qt/FrmCtrl.h"
+#include "support/beyond_range.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/offline_panel.h"
 #include "support/qt/sim_ports.h"
@@ -203,6 +204,23 @@ TEST_F(MemoryTest, RecallOfMemoryOneReadsItsSlotFromAddress576)
     ASSERT_EQ(requests.size(), 60u);
     EXPECT_EQ(requests, RecallFrames(0, {0, 0, 1, 1, 1, 1, 1, 1})) << "the factory setting mutes the outputs";
     EXPECT_EQ(requests[57], Read8Frame(1032));
+}
+
+// A memory holding bytes the controls cannot show: after the recall the image holds what the
+// unit's working block now holds, the generator's type aside.
+TEST_F(MemoryTest, ARecalledMemoryKeepsItsBytesBeyondTheControlsRangesInTheImage)
+{
+    Block stored = Distinctive();
+    PutBytesBeyondTheirControls(stored);
+    stored[MemoryNumberIdx] = 4;
+    unit.PreloadMemory(4, stored);
+    DeviceRecords[0].MemoryStatus[4] = 4;
+
+    ASSERT_TRUE(Recall(4));
+
+    EXPECT_TRUE(SameBytes(unit.WorkingBlock(), stored));
+    EXPECT_TRUE(SameBytes(ImageBlock(), Refreshed(stored)));
+    EXPECT_EQ(panel->Slider1[2].Value(), 0) << "the window shows the level it can";
 }
 
 TEST_F(MemoryTest, ValidNamesArePaddedToSixteenCharacters)

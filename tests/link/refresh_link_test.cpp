@@ -7,11 +7,15 @@
 #include "app/factory.h"
 #include "app/image.h"
 #include "app/state.h"
+#include "setters/qt/channel_setters.h"
+#include "support/beyond_range.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
 #include "support/qt/scripted_services.h"
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 namespace {
 
@@ -162,6 +166,54 @@ TEST_F(RefreshLinkTest, ACraftedImageComesThroughUnsentAndUnchanged)
     EXPECT_EQ(panel->Text8[5].Text(), "10000");
     EXPECT_EQ(panel->Slider4[3].Value(), 200 - 75);
     EXPECT_EQ(panel->Combo1[7].ListIndex(), 1);
+}
+
+// A unit holding bytes its controls cannot show: the controls show the nearest value they can,
+// while the image keeps what the unit holds, but for the generator's type. An edit afterwards
+// brings the unit and the image onto the control's value together.
+TEST_F(RefreshLinkTest, BytesBeyondTheirControlsStayInTheImageAsTheUnitHoldsThem)
+{
+    Craft(image);
+    PutBytesBeyondTheirControls(block);
+    PutSystemBytesBeyondTheirControls(image.SysBlock);
+    PutViewBytesBeyondTheirControls(image.ViewBlock);
+    linked.Unit().WriteBytes(64, std::span<const uint8_t>(block.data(), WorkingBlockSize));
+    DeviceImage expected = image;
+    expected.ParamBlock[GeneratorIdx + GeneratorTypePos] = 1;
+
+    Refresh();
+
+    EXPECT_TRUE(linked.Sent().empty());
+    EXPECT_TRUE(SameBytes(ImageBytes(image), ImageBytes(expected)));
+    auto unitBlock = linked.Unit().WorkingBlock();
+    EXPECT_EQ(unitBlock[GeneratorIdx + GeneratorTypePos], 7);
+    unitBlock[GeneratorIdx + GeneratorTypePos] = 1;
+    EXPECT_TRUE(SameBytes(std::span<const uint8_t>(block.data(), WorkingBlockSize), unitBlock));
+
+    EXPECT_EQ(panel->Slider1[2].Value(), 0);
+    EXPECT_EQ(panel->Text1[2].Text(), "6");
+    EXPECT_EQ(record.ChannelGainDb[2], 6);
+    EXPECT_EQ(panel->Slider31.Value(), 0);
+    EXPECT_EQ(panel->Slider3[3].Value(), 0);
+    EXPECT_EQ(panel->Combo4[0].ListIndex(), 8);
+    EXPECT_EQ(PeqTypes[ChannelUnitIndex(0, 0)], 8);
+    EXPECT_EQ(panel->HScroll3[0].Value(), panel->HScroll3[0].Max());
+    EXPECT_EQ(panel->Text4[1].Text(), "20000");
+    EXPECT_EQ(panel->Text4[2].Text(), "20");
+    EXPECT_EQ(record.XoverFreqHz[2], 20000);
+    EXPECT_EQ(panel->Combo2[3].ListIndex(), 8);
+    EXPECT_EQ(panel->Combo3[0].ListIndex(), 1);
+    EXPECT_EQ(panel->Check9[4].Value(), 1);
+    EXPECT_EQ(panel->UpDown1[3].Value(), 48);
+    EXPECT_EQ(panel->Combo5[0].ListIndex(), 3);
+    EXPECT_EQ(record.TempUnit, 1);
+    EXPECT_EQ(record.DelayUnit, 1);
+    EXPECT_TRUE(panel->Option2[3 * 4 + 2].Value());
+
+    panel->Slider1[2].SetValue(20);  // +4 dB
+    SendChannelLevel(2);
+    EXPECT_EQ(block[GainIdx[2]], 160);
+    EXPECT_EQ(linked.Unit().WorkingBlock()[GainIdx[2]], 160);
 }
 
 }  // namespace
