@@ -31,6 +31,17 @@ void ShowField(ComboBox& selector, int field)
     selector.SetListIndex(std::clamp(field, 0, selector.ListCount() - 1));
 }
 
+// Selects `item` and runs the selector's click handler once, also when the list already holds the
+// item (a list set to its own index runs nothing). The handler returns at once under UpdatingControls.
+void SelectRunning(ComboBox& selector, int item)
+{
+    if (selector.ListIndex() != item) {
+        selector.SetListIndex(item);
+        return;
+    }
+    if (const auto handler = selector.onClick) handler();
+}
+
 void FillBands(ComboBox& selector, const std::string& unit)
 {
     selector.Clear();
@@ -124,8 +135,8 @@ void FrmRTAWizard::SaveRtaSettings() { WriteRtaSettingsFile(DataFilePath(RtaSett
 void FrmRTAWizard::ApplyAnalyserPreset()
 {
     SetPresetCodes(RtaSettings, AnalyserPresetOfIndex(Combo12.ListIndex()));
-    for (int k = 0; k < 3; ++k) Combo10[k].SetListIndex(MeasuresItemOfCode(RtaSettings.Measures[k]));
-    for (int k = 0; k < 3; ++k) Combo11[k].SetListIndex(RtaSettings.SampleSize[k]);
+    for (int k = 0; k < 3; ++k) SelectRunning(Combo10[k], MeasuresItemOfCode(RtaSettings.Measures[k]));
+    for (int k = 0; k < 3; ++k) SelectRunning(Combo11[k], RtaSettings.SampleSize[k]);
     if (SendCurrentUnitCommand(CmdSetAnalyserSetup, AnalyserSetupParams(RtaSettings)) != 0) return;
     SaveRtaSettings();
 }

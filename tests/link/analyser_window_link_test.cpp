@@ -117,9 +117,8 @@ TEST_F(AnalyserWindowTest, FirstOpeningWritesTheRecordAndSendsTheSlowSetup)
     EXPECT_EQ(w.Combo10[0].Text(), "2");
     EXPECT_EQ(w.Combo11[0].Text(), "32768");
     EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 0, 1, 0, 0, 5, 4, 2}));
-    const auto sent = Sent();
-    ASSERT_FALSE(sent.empty());
-    for (const DeviceFrame& frame : sent) EXPECT_EQ(frame, Request(CmdSetAnalyserSetup, SlowSetup));
+    EXPECT_EQ(Sent(), std::vector<DeviceFrame>(7, Request(CmdSetAnalyserSetup, SlowSetup)))
+        << "one from each hidden selector's handler, one from the preset";
     EXPECT_EQ(AnalyserPollPaused, False);
     EXPECT_DOUBLE_EQ(RtaBarScale, 2895.0 / 62);
     EXPECT_FALSE(w.TimerReadRTA.Enabled());
