@@ -78,7 +78,6 @@ FrmRTAWizard::FrmRTAWizard(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FrmRTAWizard");
     BuildWindow();
-    BuildAutoEqRunControls(*this);
     Wire();
     Load();
 }
@@ -240,6 +239,8 @@ void FrmRTAWizard::BackClick(int index)
         break;
     case 3:
         AutoEqRunActive = False;
+        for (int i = 0; i < 2; ++i) Check2[i].SetEnabled(true);
+        Label3[8].SetVisible(true);
         Label5[3].SetVisible(true);
         Shape2[6].SetVisible(true);
         StepsOf(*this, true);

@@ -770,9 +770,17 @@ TEST_F(AnalyserWindowTest, TheToneOpenerLiesBeyondTheWindowAndOpensTheTonePage)
     EXPECT_EQ(SentOf(CmdSetMute).size(), 2u);
     EXPECT_EQ(services.PointerOf(&w), vbDefault);
 
+    // "Back" gives the range boxes and the prompt back, as a run's start takes them.
+    for (int i = 0; i < 2; ++i) w.Check2[i].SetEnabled(false);
+    w.Label3[8].SetVisible(false);
+    w.Label5[3].SetVisible(false);
     ASSERT_TRUE(w.Label6[3].UserClick());
     EXPECT_FALSE(w.Frame3[3].Visible());
     EXPECT_TRUE(w.Label8.Visible());
+    EXPECT_TRUE(w.Check2[0].Enabled());
+    EXPECT_TRUE(w.Check2[1].Enabled());
+    EXPECT_TRUE(w.Label3[8].Visible());
+    EXPECT_TRUE(w.Label5[3].Visible());
     EXPECT_EQ(FrontPage(), 1);
 }
 
