@@ -31,6 +31,17 @@ void ShowField(ComboBox& selector, int field)
     selector.SetListIndex(std::clamp(field, 0, selector.ListCount() - 1));
 }
 
+// Selects `item` and runs the selector's click handler once, also when the list already holds the
+// item (a list set to its own index runs nothing). The handler returns at once under UpdatingControls.
+void SelectRunning(ComboBox& selector, int item)
+{
+    if (selector.ListIndex() != item) {
+        selector.SetListIndex(item);
+        return;
+    }
+    if (const auto handler = selector.onClick) handler();
+}
+
 void FillBands(ComboBox& selector, const std::string& unit)
 {
     selector.Clear();
@@ -67,7 +78,6 @@ FrmRTAWizard::FrmRTAWizard(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FrmRTAWizard");
     BuildWindow();
-    BuildAutoEqRunControls(*this);
     Wire();
     Load();
 }
@@ -124,8 +134,8 @@ void FrmRTAWizard::SaveRtaSettings() { WriteRtaSettingsFile(DataFilePath(RtaSett
 void FrmRTAWizard::ApplyAnalyserPreset()
 {
     SetPresetCodes(RtaSettings, AnalyserPresetOfIndex(Combo12.ListIndex()));
-    for (int k = 0; k < 3; ++k) Combo10[k].SetListIndex(MeasuresItemOfCode(RtaSettings.Measures[k]));
-    for (int k = 0; k < 3; ++k) Combo11[k].SetListIndex(RtaSettings.SampleSize[k]);
+    for (int k = 0; k < 3; ++k) SelectRunning(Combo10[k], MeasuresItemOfCode(RtaSettings.Measures[k]));
+    for (int k = 0; k < 3; ++k) SelectRunning(Combo11[k], RtaSettings.SampleSize[k]);
     if (SendCurrentUnitCommand(CmdSetAnalyserSetup, AnalyserSetupParams(RtaSettings)) != 0) return;
     SaveRtaSettings();
 }
@@ -229,6 +239,8 @@ void FrmRTAWizard::BackClick(int index)
         break;
     case 3:
         AutoEqRunActive = False;
+        for (int i = 0; i < 2; ++i) Check2[i].SetEnabled(true);
+        Label3[8].SetVisible(true);
         Label5[3].SetVisible(true);
         Shape2[6].SetVisible(true);
         StepsOf(*this, true);

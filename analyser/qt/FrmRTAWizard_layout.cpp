@@ -34,10 +34,14 @@ constexpr uint32_t StepColour = RGB(30, 34, 37);
 constexpr uint32_t BarGreen = RGB(0, 255, 0);
 constexpr uint32_t MarkerWhite = RGB(255, 255, 255);
 
+// Band names: hertz below 1 kHz, kilohertz with a "K" above it, whole kilohertz from 10 kHz on
+// ("10K", "12K", "16K").
 std::string BandName(double hz)
 {
     char text[16];
-    if (hz >= 1000)
+    if (hz >= 10000)
+        std::snprintf(text, sizeof text, "%dK", static_cast<int>(hz / 1000));
+    else if (hz >= 1000)
         std::snprintf(text, sizeof text, "%gK", hz / 1000);
     else
         std::snprintf(text, sizeof text, "%g", hz);
@@ -48,6 +52,14 @@ void StylePage(Frame& page)
 {
     page.SetCaption("");
     page.SetBackColor(PanelPageColour);
+}
+
+// A check box or option button in the light text of the captions, in their regular font (a
+// group's bold font would pass to it otherwise).
+void StyleChoice(Control& choice)
+{
+    choice.SetForeColor(PanelTextColour);
+    choice.Widget()->setFont(PanelFont());
 }
 
 void AddItems(ComboBox& list, std::initializer_list<const char*> items)
@@ -71,7 +83,7 @@ Label& Caption(std::vector<std::unique_ptr<Label>>& owned, QWidget* parent, cons
 void BuildBandColumn(FrmRTAWizard& w, QWidget* strip, int band, int column, int positions)
 {
     const double centre = StripBandLeft + BandPitch * column + BandPitch / 2;
-    AddLegend(strip, centre - BandPitch / 2, 180, BandPitch, 180,
+    AddLegend(strip, centre - BandPitch / 2, 285, BandPitch, 150,
               QString::fromStdString(BandName(GeqFreq[column])), Qt::AlignCenter, 6.0);
     AddKnobTrack(strip, centre, BandKnobTopMin + Px(KnobPictureHeight / 2.0 - 1),
                  BandKnobTopMax + Px(KnobPictureHeight / 2.0 + 1));
@@ -418,27 +430,69 @@ void FrmRTAWizard::BuildPinkPage()
     AddStep(Label5, 6, 11, page, "Detener", WindowWidth - 2940, StepTop - LowerTop + 60, 1200);
 }
 
+// The tone page: its lists with their captions on the left, the tone-level trim in the middle, the
+// band range and what a rejected band gets on the right. The group spans the page, the right
+// column of the window being covered there.
 void FrmRTAWizard::BuildTonePage()
 {
     QWidget* page = Frame3[3].Widget();
-    QWidget* settings = AddGroup(page, "Auto EQ  Tone Generator", 120, 60, StripWidth, StripHeight);
-    PlaceControl(Combo1, settings, 240, 300, 2400, 315);
+    QWidget* settings = AddGroup(page, "Auto EQ  Tone Generator", 120, 60, WindowWidth - 240, StripHeight);
+
+    struct Row {
+        ComboBox* list;
+        const char* caption;
+    };
+    const Row rows[3] = {{&Combo1, "Measure: Select Time"},
+                         {&Combo2, "Select the left and right frequency of the center band"},
+                         {&Combo3, "Automatically repeat measurement"}};
+    for (int i = 0; i < 3; ++i) {
+        const double top = 300 + 645 * i;
+        Caption(captions_, settings, rows[i].caption, 240, top, 4800);
+        PlaceControl(*rows[i].list, settings, 240, top + 255, 2400, 315);
+        StyleList(*rows[i].list);
+    }
     for (int i = 1; i <= 20; ++i) {
         char item[32];
         std::snprintf(item, sizeof item, "%d.%d sec for tone", i / 10, i % 10);
         Combo1.AddItem(item);
     }
-    PlaceControl(Combo2, settings, 240, 720, 2400, 315);
     for (int i = 1; i <= 8; ++i) Combo2.AddItem("-/+ " + std::to_string(i) + "%");
-    PlaceControl(Combo3, settings, 240, 1140, 2400, 315);
     for (int i = 1; i <= 10; ++i) Combo3.AddItem(std::to_string(i));
-    for (ComboBox* list : {&Combo1, &Combo2, &Combo3}) StyleList(*list);
-    PlaceControl(Check4, settings, 240, 1560, 2400, 255);
+
+    constexpr double TrimLeft = 5400;
+    Caption(captions_, settings, "Equalizer Tone Level", TrimLeft, 300, 1800);
+    PlaceControl(Check4, settings, TrimLeft, 555, 1500, 255);
     Check4.SetCaption("Enable");
-    Check4.SetForeColor(PanelTextColour);
-    PlaceControl(Command1, settings, 3000, 300, 1200, 375);
+    StyleChoice(Check4);
+    PlaceControl(Command1, settings, TrimLeft, 945, 1200, 375);
     Command1.SetCaption("Eq");
-    PlaceControl(ProgressBar1, settings, 4500, 1380, 5800, 240);
+
+    constexpr double RangeLeft = 7440;
+    constexpr double RangeWidth = WindowWidth - 240 - RangeLeft - 240;
+    Label& prompt = Label3.Add(8, settings);
+    prompt.Move(RangeLeft, 285, RangeWidth, 300);
+    prompt.SetCaption("Press \"Start\" to init");
+    StyleCaption(prompt, false, 10);
+    PlaceControl(ProgressBar1, settings, RangeLeft, 300, RangeWidth, 240);
+    const char* ranges[2] = {"Include 31.5Hz and 40Hz", "Include 10kHz, 12kHz and 16kHz "};
+    for (int i = 0; i < 2; ++i) {
+        CheckBox& box = Check2.Add(i, settings);
+        box.Move(RangeLeft, 705 + 300 * i, RangeWidth, 255);
+        box.SetCaption(ranges[i]);
+        StyleChoice(box);
+    }
+    Caption(captions_, settings, "When the single measured band is wrong the system must:", RangeLeft, 1380,
+            RangeWidth);
+    PlaceControl(Frame8, settings, RangeLeft, 1635, RangeWidth, 690);
+    StyleGroup(Frame8, "");
+    const char* choices[2] = {"Not insert a correction filter", "Use the frequency measured"};
+    for (int i = 0; i < 2; ++i) {
+        OptionButton& option = Option1.Add(i, Frame8.Widget());
+        option.Move(120, 90 + 285 * i, RangeWidth - 240, 255);
+        option.SetCaption(choices[i]);
+        StyleChoice(option);
+    }
+    Option1[0].SetValue(true);
 
     AddStep(Label6, 3, 7, page, "Back", 240, StepTop - LowerTop + 60, 1200);
     AddStep(Label5, 3, 6, page, "Start ", WindowWidth - 1440, StepTop - LowerTop + 60, 1200);

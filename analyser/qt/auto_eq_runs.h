@@ -1,10 +1,9 @@
-// What the two auto-EQ runs add to the analyser window: the tone page's range and rejection
-// controls, the handlers of their steps, timers and the "Eq" button.
+// What the two auto-EQ runs add to the analyser window: the handlers of their steps, timers and
+// the "Eq" button.
 #pragma once
 
 class FrmRTAWizard;
 
-void BuildAutoEqRunControls(FrmRTAWizard& w);
 void WireAutoEqRuns(FrmRTAWizard& w);
 // The step labels of the runs ("Start ", "Iniciar", "Stop", "Detener"): true when `index` is one
 // of them and has been handled.

@@ -117,9 +117,8 @@ TEST_F(AnalyserWindowTest, FirstOpeningWritesTheRecordAndSendsTheSlowSetup)
     EXPECT_EQ(w.Combo10[0].Text(), "2");
     EXPECT_EQ(w.Combo11[0].Text(), "32768");
     EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 0, 1, 0, 0, 5, 4, 2}));
-    const auto sent = Sent();
-    ASSERT_FALSE(sent.empty());
-    for (const DeviceFrame& frame : sent) EXPECT_EQ(frame, Request(CmdSetAnalyserSetup, SlowSetup));
+    EXPECT_EQ(Sent(), std::vector<DeviceFrame>(7, Request(CmdSetAnalyserSetup, SlowSetup)))
+        << "one from each hidden selector's handler, one from the preset";
     EXPECT_EQ(AnalyserPollPaused, False);
     EXPECT_DOUBLE_EQ(RtaBarScale, 2895.0 / 62);
     EXPECT_FALSE(w.TimerReadRTA.Enabled());
@@ -771,9 +770,17 @@ TEST_F(AnalyserWindowTest, TheToneOpenerLiesBeyondTheWindowAndOpensTheTonePage)
     EXPECT_EQ(SentOf(CmdSetMute).size(), 2u);
     EXPECT_EQ(services.PointerOf(&w), vbDefault);
 
+    // "Back" gives the range boxes and the prompt back, as a run's start takes them.
+    for (int i = 0; i < 2; ++i) w.Check2[i].SetEnabled(false);
+    w.Label3[8].SetVisible(false);
+    w.Label5[3].SetVisible(false);
     ASSERT_TRUE(w.Label6[3].UserClick());
     EXPECT_FALSE(w.Frame3[3].Visible());
     EXPECT_TRUE(w.Label8.Visible());
+    EXPECT_TRUE(w.Check2[0].Enabled());
+    EXPECT_TRUE(w.Check2[1].Enabled());
+    EXPECT_TRUE(w.Label3[8].Visible());
+    EXPECT_TRUE(w.Label5[3].Visible());
     EXPECT_EQ(FrontPage(), 1);
 }
 

@@ -4,9 +4,11 @@
 #include "analyser/auto_eq_state.h"
 #include "analyser/qt/FrmRTAWizard.h"
 #include "analyser/qt/band_editor.h"
+#include "analyser/rta_settings.h"
 #include "analyser/rta_state.h"
 #include "analyser/target_curve.h"
 #include "analyser/tone_level.h"
+#include "app/datafiles.h"
 #include "app/image.h"
 #include "app/state.h"
 #include "app/factory.h"
@@ -134,6 +136,17 @@ protected:
         return frames;
     }
     int CountOf(uint8_t command) { return static_cast<int>(SentOf(command).size()); }
+    // The end of a run: the inputs muted, the live preset's setup from each of the six hidden
+    // selectors' handlers and once more from the preset itself, then the two end settings.
+    static std::vector<DeviceFrame> EndRequests(const CommandParams& preset)
+    {
+        std::vector<DeviceFrame> end = {Request(CmdSetMute, {0, 0, 0, 0, 0, 0, 0, 1}),
+                                        Request(CmdSetMute, {1, 0, 0, 0, 0, 0, 0, 1})};
+        end.insert(end.end(), 7, Request(CmdSetAnalyserSetup, preset));
+        end.push_back(Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFC, 0x00, 0x02, 0x00, 0}));
+        end.push_back(Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFA, 0x00, 0x01, 0x00, 0}));
+        return end;
+    }
     uint8_t UnitBand(int input, int band) { return linked.Unit().WorkingBlock()[GeqIdx[28 * input + band]]; }
     // The run has ended and left the page and the flags at rest.
     void ExpectRunEnded(FrmRTAWizard& w)
@@ -228,16 +241,42 @@ TEST_F(AutoEqRunTest, ARunSendsItsStartAndEndRequestsInOrder)
     EXPECT_EQ(sent[4], Request(CmdSetMute, {0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(sent[5], Request(CmdSetMute, {1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(services.sleeps, std::vector<int32_t>{2000});
-    const std::vector<DeviceFrame> end(sent.end() - 5, sent.end());
-    EXPECT_EQ(end, (std::vector<DeviceFrame>{Request(CmdSetMute, {0, 0, 0, 0, 0, 0, 0, 1}),
-                                             Request(CmdSetMute, {1, 0, 0, 0, 0, 0, 0, 1}),
-                                             Request(CmdSetAnalyserSetup, {0, 0, 1, 5, 0, 4, 0, 2}),
-                                             Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFC, 0x00, 0x02, 0x00, 0}),
-                                             Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFA, 0x00, 0x01, 0x00, 0})}));
+    ASSERT_GE(sent.size(), 11u);
+    const std::vector<DeviceFrame> end(sent.end() - 11, sent.end());
+    EXPECT_EQ(end, EndRequests({0, 0, 1, 5, 0, 4, 0, 2}));
     EXPECT_EQ(CountOf(CmdSetGeqBand), 0) << "a flat room converges at once";
     EXPECT_EQ(w.Combo6.ListIndex(), 1) << "the generator is left on pink noise";
     EXPECT_EQ(AnalyserInputsMuted, True);
     EXPECT_EQ(w.Label1[0].Caption(), "-20");
+}
+
+TEST_F(AutoEqRunTest, TheEndSendsTheLivePresetFromEachHiddenSelectorAndSavesIt)
+{
+    linked.Unit().SetRoomCurve(RoomWith({}));
+    struct Case {
+        int preset;  // Combo12: 0 "Slow", 1 "Fast"
+        CommandParams setup;
+        std::array<int16_t, 6> codes;  // M0, M1, M2, S0, S1, S2
+    } const cases[] = {
+        {1, {0, 0, 0, 4, 0, 2, 0, 0}, {0, 0, 0, 4, 2, 0}},
+        {0, {0, 0, 1, 5, 0, 4, 0, 2}, {1, 0, 0, 5, 4, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        ASSERT_TRUE(wizard->Combo12.UserSelect(c.preset));
+        FrmRTAWizard& w = OpenPinkPage(0, 0);
+        ASSERT_TRUE(w.Label5[4].UserClick());
+
+        const auto sent = linked.Sent();
+        ASSERT_GE(sent.size(), 11u);
+        EXPECT_EQ(std::vector<DeviceFrame>(sent.end() - 11, sent.end()), EndRequests(c.setup));
+        const std::array<int16_t, 6> codes = {RtaSettings.Measures[0],   RtaSettings.Measures[1],
+                                              RtaSettings.Measures[2],   RtaSettings.SampleSize[0],
+                                              RtaSettings.SampleSize[1], RtaSettings.SampleSize[2]};
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(ReadRtaSettingsFile(DataFilePath(RtaSettingsFileName)), RtaSettings) << "the record saved";
+        ExpectRunEnded(w);
+    }
 }
 
 TEST_F(AutoEqRunTest, SeveralDeviationsConvergeToTheCodesTheirArithmeticGives)
