@@ -27,21 +27,26 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Case {
-    const char* name;             // the pipe's name in the folder
+    const char* name;  // the pipe's path in the folder; cases run at once, so each has its own
     std::function<bool(const std::string& path)> failsCleanly;  // runs the reader or writer
 };
 
 void ExpectEachLeavesThePipe(const TempFolder& folder, const std::vector<Case>& cases)
 {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string pipe = folder.File(c.name);
-        ASSERT_TRUE(MakePipe(pipe));
-        bool clean = false;
-        EXPECT_TRUE(ReturnsBesideLonePipe(pipe, [&] { clean = c.failsCleanly(pipe); })) << "hung on the pipe";
-        EXPECT_TRUE(clean);
-        EXPECT_TRUE(fs::is_fifo(pipe)) << "the pipe is neither replaced nor deleted";
-        fs::remove(pipe);
+    std::vector<PipeCall> calls;
+    std::vector<char> clean(cases.size(), 0);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string pipe = folder.File(cases[i].name);
+        fs::create_directories(fs::path(pipe).parent_path());
+        ASSERT_TRUE(MakePipe(pipe)) << cases[i].name;
+        calls.push_back({pipe, [&, i, pipe] { clean[i] = cases[i].failsCleanly(pipe); }});
+    }
+    const std::vector<bool> returned = ReturnBesideLonePipes(calls);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_TRUE(returned[i]) << "held by the pipe";
+        EXPECT_TRUE(clean[i]);
+        EXPECT_TRUE(fs::is_fifo(calls[i].pipe)) << "the pipe is neither replaced nor deleted";
     }
 }
 
@@ -55,14 +60,14 @@ protected:
 TEST_F(PipeInPlace, ADataFileThatIsAPipeCountsAsMissing)
 {
     ExpectEachLeavesThePipe(folder, {
-        {RtaSettingsFileName, [](const std::string& path) { return ReadRtaSettingsFile(path) == RtaSettingsRecord{}; }},
-        {RtaSettingsFileName, [](const std::string& path) {
+        {"read/RtaPar.ini", [](const std::string& path) { return ReadRtaSettingsFile(path) == RtaSettingsRecord{}; }},
+        {"write/RtaPar.ini", [](const std::string& path) {
              RtaSettingsRecord record;
              record.CyclesIndex = 3;
              return !WriteRtaSettingsFile(path, record);
          }},
-        {TargetIniName, [](const std::string& path) { return !WriteTargetIni(path, TargetLevels{}); }},
-        {ToneFileName, [](const std::string& path) { return !WriteToneValues(path, ToneValues{}); }},
+        {"write/Target.ini", [](const std::string& path) { return !WriteTargetIni(path, TargetLevels{}); }},
+        {"write/EqTone.ini", [](const std::string& path) { return !WriteToneValues(path, ToneValues{}); }},
         {"Spfdb.ini", [](const std::string&) { return !WriteBankCacheFile(PresetBank::FactorySpeaker); }},
         {"Paudb.ini", [](const std::string&) { return !WriteBankCacheFile(PresetBank::UserAmp); }},
     });
@@ -71,14 +76,14 @@ TEST_F(PipeInPlace, ADataFileThatIsAPipeCountsAsMissing)
 TEST_F(PipeInPlace, AChosenFileThatIsAPipeCannotBeOpened)
 {
     ExpectEachLeavesThePipe(folder, {
-        {"curve.trg", [](const std::string& path) {
+        {"read/curve.trg", [](const std::string& path) {
              TargetLevels curve;
              curve.fill(2.5);
              return !ReadTargetCurveFile(path, curve) && curve[0] == 2.5;
          }},
-        {"curve.trg", [](const std::string& path) { return !WriteTargetCurveFile(path, TargetLevels{}); }},
-        {"levels.lte", [](const std::string& path) { return !ReadToneValues(path); }},
-        {"levels.lte", [](const std::string& path) { return !WriteToneValues(path, ToneValues{}); }},
+        {"write/curve.trg", [](const std::string& path) { return !WriteTargetCurveFile(path, TargetLevels{}); }},
+        {"read/levels.lte", [](const std::string& path) { return !ReadToneValues(path); }},
+        {"write/levels.lte", [](const std::string& path) { return !WriteToneValues(path, ToneValues{}); }},
         {"list.spf", [](const std::string& path) {
              std::vector<SpeakerPresetRecord> list(200);
              return ReadListFile(path, std::span(list)) == ListFileRead::Unreadable;
@@ -87,7 +92,7 @@ TEST_F(PipeInPlace, AChosenFileThatIsAPipeCannotBeOpened)
              const std::vector<AmpPresetRecord> list(20);
              return !WriteListFile(path, std::span<const AmpPresetRecord>(list));
          }},
-        {"one.fsp", [](const std::string& path) {
+        {"read/one.fsp", [](const std::string& path) {
              SpeakerPresetRecord record{};
              return ReadSpeakerPresetFile(path, record) == PresetFileRead::Unreadable;
          }},
@@ -95,9 +100,9 @@ TEST_F(PipeInPlace, AChosenFileThatIsAPipeCannotBeOpened)
              AmpPresetRecord record{};
              return ReadAmpPresetFile(path, record) == PresetFileRead::Unreadable;
          }},
-        {"one.fsp", [](const std::string& path) { return !WriteSpeakerPresetFile(path, SpeakerPresetRecord{}); }},
-        {"unit.TRV", [](const std::string& path) { return !ReadDevicePresetFile(path, DeviceImage{}); }},
-        {"unit.TRV", [](const std::string& path) { return !WriteDevicePresetFile(path, DeviceImage{}); }},
+        {"write/one.fsp", [](const std::string& path) { return !WriteSpeakerPresetFile(path, SpeakerPresetRecord{}); }},
+        {"read/unit.TRV", [](const std::string& path) { return !ReadDevicePresetFile(path, DeviceImage{}); }},
+        {"write/unit.TRV", [](const std::string& path) { return !WriteDevicePresetFile(path, DeviceImage{}); }},
     });
 }
 
