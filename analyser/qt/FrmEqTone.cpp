@@ -193,9 +193,9 @@ void FrmEqTone::LoadAdjToneGain()
         SetMousePointer(this, vbDefault);
         return;
     }
-    const auto positions = ReadToneValues(*path);
-    if (positions)
+    if (const auto positions = ReadToneValues(*path))
         for (int band = 0; band < ToneBandCount; ++band) ShowFader(band, (*positions)[band]);
+    else
+        ReportFileUnread(*path);
     SetMousePointer(this, vbDefault);
-    if (!positions) ReportFileUnread(*path);
 }

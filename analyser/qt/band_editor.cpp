@@ -215,10 +215,11 @@ void FrmRTAWizard::LoadTarget()
         SetMousePointer(this, vbDefault);
         return;
     }
-    const bool read = ReadTargetCurveFile(*path, TargetEdit);
-    if (read) ShowTargetEdit(*this);
+    if (ReadTargetCurveFile(*path, TargetEdit))
+        ShowTargetEdit(*this);
+    else
+        ReportFileUnread(*path);
     SetMousePointer(this, vbDefault);
-    if (!read) ReportFileUnread(*path);
 }
 
 void WireBandEditor(FrmRTAWizard& w)

@@ -100,7 +100,7 @@ void PresetListHalf<Record>::AddPresetToSlot()
     switch (ListRecord<Record>::ReadFile(path, record)) {
     case PresetFileRead::Read: break;
     case PresetFileRead::Unreadable: ReportFileUnread(path); return;
-    case PresetFileRead::Missing:
+    case PresetFileRead::Missing:           // gone since it was listed
     case PresetFileRead::TooShort: return;  // not a preset: a file that short is deleted
     }
     setup_.Working[slot] = record;
@@ -127,15 +127,13 @@ void PresetListHalf<Record>::OpenListFile()
     const auto path = ShowOpenDialog({setup_.ListFilter, AppSubfolder(ListFileFolder), "", ""});
     if (!path) return;
     SetMousePointer(&window_, vbArrowHourglass);
-    const ListFileRead read = ReadListFile(*path, setup_.Working);
-    switch (read) {
+    switch (ReadListFile(*path, setup_.Working)) {
     case ListFileRead::Read: Rebuild(); break;
     case ListFileRead::Missing: MsgBox(" File not found. Try again.", vbExclamation, " Error"); break;
-    case ListFileRead::TooShort:
-    case ListFileRead::Unreadable: break;
+    case ListFileRead::TooShort: break;
+    case ListFileRead::Unreadable: ReportFileUnread(*path); break;
     }
     SetMousePointer(&window_, vbDefault);
-    if (read == ListFileRead::Unreadable) ReportFileUnread(*path);
 }
 
 // The device buttons stay enabled when the link is lost while the window is open; they then do
