@@ -1,9 +1,9 @@
 #include "analyser/rta_settings.h"
 
+#include "app/datafiles.h"
 #include "app/record_file.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
@@ -50,18 +50,8 @@ RtaSettingsRecord RtaSettingsFromBytes(const uint8_t* bytes, std::size_t count)
 
 RtaSettingsRecord ReadRtaSettingsFile(const std::string& path)
 {
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file.is_open()) {
-        std::ofstream create(path, std::ios::binary | std::ios::app);
-        create.close();
-        file.open(path, std::ios::binary | std::ios::in);
-    }
     std::array<uint8_t, RtaSettingsBytes> bytes{};
-    std::size_t got = 0;
-    if (file.is_open()) {
-        file.read(reinterpret_cast<char*>(bytes.data()), RtaSettingsBytes);
-        got = static_cast<std::size_t>(file.gcount());
-    }
+    const std::size_t got = ReadDataFileBytes(path, bytes.data(), bytes.size());
     return RtaSettingsFromBytes(bytes.data(), got);
 }
 

@@ -37,7 +37,8 @@ std::array<uint8_t, RtaSettingsBytes> RtaSettingsToBytes(const RtaSettingsRecord
 RtaSettingsRecord RtaSettingsFromBytes(const uint8_t* bytes, std::size_t count);
 
 // The file opened for reading and writing (a missing one is created empty);
-// fields it does not hold read 0. A file that cannot be opened reads all 0.
+// fields it does not hold read 0. A file that cannot be opened, or is no
+// regular file, reads all 0 and stays as it is.
 RtaSettingsRecord ReadRtaSettingsFile(const std::string& path);
 // Writes the 24 bytes at offset 0, keeping a longer file's tail; false when
 // the file could not be written.

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -43,10 +42,8 @@ bool WriteTargetCurveFile(const std::string& path, const TargetLevels& curve)
 
 bool ReadTargetCurveFile(const std::string& path, TargetLevels& curve)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) return false;
     std::vector<char> bytes(TargetCurveFileBytes, 0);
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!ReadRecordFile(path, bytes.data(), bytes.size())) return false;
     // Bytes past the end stay 0: a record beyond it reads 0 dB.
     for (int k = 0; k < TargetBandCount; ++k)
         curve[k] = GetDouble(bytes, std::size_t(TargetRecordBytes) * k);

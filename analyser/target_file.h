@@ -26,9 +26,9 @@ inline constexpr const char* TargetFileFilter = "file preset (*.trg)|*.trg";
 constexpr int TargetRecordBytes = 128;
 constexpr int TargetCurveFileBytes = (TargetBandCount - 1) * TargetRecordBytes + 8;
 
-// False when the file could not be opened or written.
+// False when the file could not be opened or written, or is no regular file.
 bool WriteTargetIni(const std::string& path, const TargetLevels& curve);
 bool WriteTargetCurveFile(const std::string& path, const TargetLevels& curve);
 // Reads an existing file; a record beyond its end reads 0 dB. False (curve
-// untouched) when the file cannot be opened.
+// untouched) when the file cannot be opened or read, or is no regular file.
 bool ReadTargetCurveFile(const std::string& path, TargetLevels& curve);

@@ -1,7 +1,5 @@
 #include "app/datafiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "analyser/target_curve.h"
+#include "app/regular_file.h"
 #include "app/state.h"
 #include "presets/bank_cache.h"
 
@@ -20,20 +19,12 @@ std::string DataFilePath(const std::string& name)
 
 namespace {
 
-// A named pipe or a device would block the read (or the open) for ever: only a regular file is
-// opened, anything else counts as missing and stays as it is. O_NONBLOCK keeps the open itself
-// from waiting should the entry change in between; it means nothing for a regular file.
+// Read and write where it can be, else only read; a missing folder leaves nothing to read.
 int OpenDataFile(const std::string& path)
 {
-    if (!IsRegularOrMissing(path)) return -1;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0 && errno != ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    const int fd = OpenRegularFile(path, FileOpen::ReadWrite);
+    if (fd >= 0 || errno == ENOENT || errno == EISDIR || errno == EINVAL) return fd;
+    return OpenRegularFile(path, FileOpen::Read);
 }
 
 double DoubleFromLittleEndian(const uint8_t* bytes)
@@ -57,13 +48,6 @@ void ReadBankFile(const char* name, std::array<Record, N>& cache, std::size_t re
 }
 
 }  // namespace
-
-bool IsRegularOrMissing(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode);
-}
 
 std::size_t ReadDataFileBytes(const std::string& path, uint8_t* dest, std::size_t count)
 {

@@ -17,10 +17,6 @@
 // AppFolder joined with the file name, spelt exactly as given.
 std::string DataFilePath(const std::string& name);
 
-// True when `path` names a regular file (through links) or nothing at all;
-// false for a pipe, a device, a folder, or an entry that cannot be examined.
-bool IsRegularOrMissing(const std::string& path);
-
 // Opens the file as described above and reads up to count bytes into dest.
 // Returns the number of bytes read; dest beyond them is left as it was.
 std::size_t ReadDataFileBytes(const std::string& path, uint8_t* dest, std::size_t count);

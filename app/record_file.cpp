@@ -1,14 +1,16 @@
 #include "app/record_file.h"
 
-#include <fcntl.h>
+#include "app/regular_file.h"
+
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
-bool WriteRecordOver(const std::string& path, const void* bytes, std::size_t count)
+namespace {
+
+bool WriteFrom(const std::string& path, FileOpen mode, const void* bytes, std::size_t count)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = OpenRegularFile(path, mode);
     if (fd < 0) return false;
     const auto* from = static_cast<const char*>(bytes);
     std::size_t done = 0;
@@ -23,6 +25,18 @@ bool WriteRecordOver(const std::string& path, const void* bytes, std::size_t cou
         done += static_cast<std::size_t>(put);
     }
     return ::close(fd) == 0 && written;
+}
+
+}  // namespace
+
+bool WriteRecordOver(const std::string& path, const void* bytes, std::size_t count)
+{
+    return WriteFrom(path, FileOpen::Write, bytes, count);
+}
+
+bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t count)
+{
+    return WriteFrom(path, FileOpen::Replace, bytes, count);
 }
 
 std::optional<std::size_t> ReadRecordAt(int fd, void* bytes, std::size_t count)
@@ -41,9 +55,7 @@ std::optional<std::size_t> ReadRecordAt(int fd, void* bytes, std::size_t count)
 
 std::optional<std::size_t> ReadRecordFile(const std::string& path, void* bytes, std::size_t count)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path, FileOpen::Read);
     if (fd < 0) return std::nullopt;
     const auto done = ReadRecordAt(fd, bytes, count);
     ::close(fd);

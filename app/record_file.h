@@ -5,10 +5,15 @@
 #include <string>
 
 // Fixed-size records kept at the start of a file. Writing goes over the start
-// in place, so that a longer file keeps its tail.
+// in place, so that a longer file keeps its tail. Only regular files are read
+// or written (app/regular_file.h): anything else fails as a file that cannot
+// be opened.
 
 // Writes `count` bytes over the start of the file at `path`, creating it when missing.
 bool WriteRecordOver(const std::string& path, const void* bytes, std::size_t count);
+
+// Writes `count` bytes as the file's whole content, creating it when missing.
+bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t count);
 
 // Reads up to `count` bytes from the start of the open file `fd`: the count read,
 // or nothing on a read error (the bytes read before it are kept).

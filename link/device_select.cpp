@@ -1,10 +1,10 @@
 #include "link/device_select.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "app/datafiles.h"
+#include "app/record_file.h"
 
 std::array<int16_t, DeviceIdCount> DeviceIds{};
 std::array<std::string, UnitCount> DeviceNames{};
@@ -29,11 +29,7 @@ bool WriteWords(const char* name, const int16_t* words, std::size_t count)
         bytes[2 * i] = static_cast<char>(word & 0xFF);
         bytes[2 * i + 1] = static_cast<char>(word >> 8);
     }
-    const std::string path = DataFilePath(name);
-    if (!IsRegularOrMissing(path)) return false;  // a pipe would block the open; it stays as it is
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    return WriteWholeFile(DataFilePath(name), bytes.data(), bytes.size());
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "link/service_code.h"
 
-#include <fstream>
-
 #include "app/datafiles.h"
+#include "app/record_file.h"
 
 namespace {
 
@@ -38,13 +37,10 @@ std::optional<ServiceCode> ParseServiceCode(const std::string& text)
 
 ServiceCode ReadServiceCode()
 {
-    const std::string path = DataFilePath(ServiceCodeFileName);
-    if (!IsRegularOrMissing(path)) return DefaultServiceCode;  // a pipe would block the read
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return DefaultServiceCode;
     std::string text(MaxSettingBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    const auto got = ReadRecordFile(DataFilePath(ServiceCodeFileName), text.data(), text.size());
+    if (!got) return DefaultServiceCode;
+    text.resize(*got);
     if (text.size() > MaxSettingBytes) return DefaultServiceCode;
     return ParseServiceCode(text).value_or(DefaultServiceCode);
 }

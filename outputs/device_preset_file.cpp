@@ -8,9 +8,6 @@ namespace fs = std::filesystem;
 
 bool WriteDevicePresetFile(const std::string& path, const DeviceImage& image)
 {
-    std::error_code error;
-    if (fs::exists(path, error) && !fs::is_regular_file(path, error))
-        return false;
     const auto bytes = ImageBytes(image);
     return WriteRecordOver(path, bytes.data(), bytes.size());
 }

@@ -1,11 +1,8 @@
 #include "presets/bank_cache.h"
 
 #include "app/datafiles.h"
+#include "app/record_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -19,28 +16,13 @@ std::array<AmpPresetRecord, PresetListSize> AmpPresetList{};
 
 namespace {
 
-bool WriteAll(int fd, const uint8_t* bytes, std::size_t count)
-{
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t put = ::write(fd, bytes + done, count - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 template <class Record>
 bool WriteRecords(const char* name, std::span<const Record> records)
 {
     std::vector<uint8_t> bytes(records.size() * sizeof(Record));
     for (std::size_t r = 0; r < records.size(); ++r)
         std::memcpy(bytes.data() + r * sizeof(Record), records[r].Bytes.data(), sizeof(Record));
-    const int fd = ::open(DataFilePath(name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes.data(), bytes.size());
-    return ::close(fd) == 0 && written;
+    return WriteRecordOver(DataFilePath(name), bytes.data(), bytes.size());
 }
 
 }  // namespace

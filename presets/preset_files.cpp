@@ -1,39 +1,34 @@
 #include "presets/preset_files.h"
 
 #include "app/record_file.h"
+#include "app/regular_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdint>
-#include <cstdio>
+#include <cerrno>
 
 namespace {
 
-// Opened for reading and writing, created when missing.
-int OpenPresetFile(const std::string& path)
-{
-    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-}
-
 template <class Record>
-std::optional<Record> ReadRecord(const std::string& path)
+PresetFileRead ReadRecord(const std::string& path, Record& record)
 {
-    const int fd = OpenPresetFile(path);
-    if (fd < 0) return std::nullopt;
-    Record record{};
+    // Opened for reading only, so that a read-only file is read as well.
+    const int fd = OpenRegularFile(path, FileOpen::Read);
+    if (fd < 0) return errno == ENOENT ? PresetFileRead::Missing : PresetFileRead::Unreadable;
+    Record read{};
     // A read error keeps the bytes read before it, as a short file does.
-    ReadRecordAt(fd, record.Bytes.data(), record.Bytes.size());
+    ReadRecordAt(fd, read.Bytes.data(), read.Bytes.size());
     struct stat info{};
     const bool sized = ::fstat(fd, &info) == 0;
     ::close(fd);
-    if (!sized) return std::nullopt;
+    if (!sized) return PresetFileRead::Unreadable;
     if (info.st_size < PresetFileMinimum) {
-        std::remove(path.c_str());
-        return std::nullopt;
+        RemoveRegularFile(path);
+        return PresetFileRead::TooShort;
     }
-    return record;
+    record = read;
+    return PresetFileRead::Read;
 }
 
 }  // namespace
@@ -48,12 +43,9 @@ bool WriteAmpPresetFile(const std::string& path, const AmpPresetRecord& record)
     return WriteRecordOver(path, record.Bytes.data(), record.Bytes.size());
 }
 
-std::optional<SpeakerPresetRecord> ReadSpeakerPresetFile(const std::string& path)
+PresetFileRead ReadSpeakerPresetFile(const std::string& path, SpeakerPresetRecord& record)
 {
-    return ReadRecord<SpeakerPresetRecord>(path);
+    return ReadRecord(path, record);
 }
 
-std::optional<AmpPresetRecord> ReadAmpPresetFile(const std::string& path)
-{
-    return ReadRecord<AmpPresetRecord>(path);
-}
+PresetFileRead ReadAmpPresetFile(const std::string& path, AmpPresetRecord& record) { return ReadRecord(path, record); }

@@ -6,7 +6,6 @@
 
 #include "presets/preset_record.h"
 
-#include <optional>
 #include <string>
 
 inline constexpr const char* SpeakerPresetFolder = "SpeakerPreset";
@@ -22,9 +21,15 @@ constexpr int PresetFileMinimum = 10;
 bool WriteSpeakerPresetFile(const std::string& path, const SpeakerPresetRecord& record);
 bool WriteAmpPresetFile(const std::string& path, const AmpPresetRecord& record);
 
-// The record at the start of the file, taken as it stands (valid byte included); the bytes past
-// the end of a short file are 0. A file shorter than PresetFileMinimum bytes is deleted and gives
-// nothing; so does a missing path, which opening creates empty. A file that cannot be opened
-// gives nothing and is left alone.
-std::optional<SpeakerPresetRecord> ReadSpeakerPresetFile(const std::string& path);
-std::optional<AmpPresetRecord> ReadAmpPresetFile(const std::string& path);
+enum class PresetFileRead {
+    Read,        // `record` replaced by the file's first bytes; the bytes past a short file's end are 0
+    Missing,     // no such file; nothing is created
+    TooShort,    // shorter than PresetFileMinimum bytes: deleted
+    Unreadable,  // could not be opened or read, or no regular file: left as it is
+};
+
+// Reads the record at the start of the file, taken as it stands (valid byte included), into
+// `record`, which changes only when the result is Read. The file is only read, so a read-only
+// file is read too.
+PresetFileRead ReadSpeakerPresetFile(const std::string& path, SpeakerPresetRecord& record);
+PresetFileRead ReadAmpPresetFile(const std::string& path, AmpPresetRecord& record);

@@ -1,15 +1,14 @@
 #include "presets/preset_list.h"
 
 #include "app/record_file.h"
+#include "app/regular_file.h"
 #include "presets/preset_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -64,7 +63,7 @@ bool Write(const std::string& path, std::span<const Record> records)
 template <class Record>
 ListFileRead Read(const std::string& path, std::span<Record> dest)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path, FileOpen::Read);
     if (fd < 0) return errno == ENOENT ? ListFileRead::Missing : ListFileRead::Unreadable;
     struct stat info{};
     if (::fstat(fd, &info) != 0) {
@@ -73,7 +72,7 @@ ListFileRead Read(const std::string& path, std::span<Record> dest)
     }
     if (info.st_size < PresetFileMinimum) {
         ::close(fd);
-        std::remove(path.c_str());
+        RemoveRegularFile(path);
         return ListFileRead::TooShort;
     }
     std::vector<uint8_t> bytes(dest.size() * sizeof(Record), 0);

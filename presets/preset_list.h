@@ -46,7 +46,7 @@ enum class ListFileRead {
     Read,        // every record of `dest` replaced; records past the file's end are zeros (empty)
     Missing,     // no such file; nothing is created
     TooShort,    // shorter than 10 bytes: deleted
-    Unreadable,  // could not be opened or read
+    Unreadable,  // could not be opened or read, or no regular file: left as it is
 };
 
 // Reads dest.size() records from the start of the file into `dest`; `dest` changes only when the

@@ -4,6 +4,7 @@
 #include "analyser/tone_level.h"
 #include "app/datafiles.h"
 #include "app/numtext.h"
+#include "app/qt/file_messages.h"
 #include "app/state.h"
 #include "app/tables.h"
 #include "panel/qt/panel_pictures.h"
@@ -40,12 +41,6 @@ std::string ColumnCaption(double hz)
 FileDialogRequest ToneFileRequest()
 {
     return {ToneFileFilter, (std::filesystem::path(AppFolder) / "preset").string(), "", ""};
-}
-
-void ReportUnwritten(const std::string& path)
-{
-    MsgBox(" No se pudo guardar " + std::filesystem::path(path).filename().string(), vbOKOnly + vbExclamation,
-           ErrorTitle);
 }
 
 }  // namespace
@@ -163,7 +158,7 @@ void FrmEqTone::Confirm()
         ToneLevel[band] = static_cast<int16_t>(ToneLevelOfFader(FaderOfBox(band)));
     const std::string path = DataFilePath(ToneFileName);
     if (!WriteToneValues(path, ToneLevel)) {
-        ReportUnwritten(path);
+        ReportFileUnsaved(path);
         return;
     }
     done(Accepted);
@@ -184,7 +179,7 @@ void FrmEqTone::SaveAdjToneGain()
     if (!path) return;
     ToneValues positions{};
     for (int band = 0; band < ToneBandCount; ++band) positions[band] = static_cast<int16_t>(FaderOfBox(band));
-    if (!WriteToneValues(*path, positions)) ReportUnwritten(*path);
+    if (!WriteToneValues(*path, positions)) ReportFileUnsaved(*path);
 }
 
 void FrmEqTone::LoadAdjToneGain()
@@ -193,12 +188,14 @@ void FrmEqTone::LoadAdjToneGain()
     if (!path) return;
     SetMousePointer(this, vbHourglass);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(*path, error)) {
+    if (!std::filesystem::exists(*path, error)) {
         MsgBox(NotFoundText, vbExclamation, ErrorTitle);
         SetMousePointer(this, vbDefault);
         return;
     }
     if (const auto positions = ReadToneValues(*path))
         for (int band = 0; band < ToneBandCount; ++band) ShowFader(band, (*positions)[band]);
+    else
+        ReportFileUnread(*path);
     SetMousePointer(this, vbDefault);
 }

@@ -10,6 +10,7 @@
 #include "app/factory.h"
 #include "app/image.h"
 #include "app/numtext.h"
+#include "app/qt/file_messages.h"
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/qt/transaction.h"
@@ -175,8 +176,8 @@ void ConfirmTargetCurve(FrmRTAWizard& w)
     TargetCurve = TargetEdit;
     for (int k = 0; k < TargetBandCount; ++k) TargetMarkerOnLiveGraph(w, k);
     MsgBox("Confirmar nueva curva", vbOKOnly + vbExclamation, "Nueva curva");
-    if (!WriteTargetIni(DataFilePath(TargetIniName), TargetCurve))
-        MsgBox(" No se pudo guardar " + std::string(TargetIniName), vbOKOnly + vbExclamation, " Error");
+    const std::string path = DataFilePath(TargetIniName);
+    if (!WriteTargetIni(path, TargetCurve)) ReportFileUnsaved(path);
 }
 
 void OpenTargetPage(FrmRTAWizard& w)
@@ -200,7 +201,7 @@ void FrmRTAWizard::SaveTarget()
 {
     const auto path = ShowSaveDialog({TargetFileFilter, (std::filesystem::path(AppFolder) / TargetFolderName).string(), "", ""});
     if (!path) return;
-    WriteTargetCurveFile(*path, TargetEdit);
+    if (!WriteTargetCurveFile(*path, TargetEdit)) ReportFileUnsaved(*path);
 }
 
 void FrmRTAWizard::LoadTarget()
@@ -209,12 +210,15 @@ void FrmRTAWizard::LoadTarget()
     if (!path) return;
     SetMousePointer(this, vbHourglass);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(*path, error)) {
+    if (!std::filesystem::exists(*path, error)) {
         MsgBox(" File not found. Try again.", vbOKOnly + vbExclamation, " Error");
         SetMousePointer(this, vbDefault);
         return;
     }
-    if (ReadTargetCurveFile(*path, TargetEdit)) ShowTargetEdit(*this);
+    if (ReadTargetCurveFile(*path, TargetEdit))
+        ShowTargetEdit(*this);
+    else
+        ReportFileUnread(*path);
     SetMousePointer(this, vbDefault);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/flag_bracket.h"
 #include "app/image.h"
+#include "app/qt/file_messages.h"
+#include "app/regular_file.h"
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/memory_names.h"
@@ -79,7 +81,8 @@ void SaveDevicePresetFile()
     const auto path = ShowSaveDialog(PresetFileRequest());
     if (!path)
         return;
-    WriteDevicePresetFile(*path, DeviceImages[CurrentDevice()]);
+    if (!WriteDevicePresetFile(*path, DeviceImages[CurrentDevice()]))
+        ReportFileUnsaved(*path);
 }
 
 void OpenDevicePresetFile()
@@ -96,8 +99,7 @@ void OpenDevicePresetFile()
     if (!read)
         return;
     if (read->length < DevicePresetMinBytes) {
-        std::error_code ignored;
-        std::filesystem::remove(*path, ignored);
+        RemoveRegularFile(*path);
         return;
     }
     ImageBuffer = read->image;

@@ -1,5 +1,6 @@
 #include "presets/qt/FrmPowerAmpPreset.h"
 
+#include "app/qt/file_messages.h"
 #include "app/state.h"
 #include "presets/preset_capture.h"
 #include "presets/preset_display.h"
@@ -70,7 +71,10 @@ void FrmPowerAmpPreset::SavePowerAmpPreset()
                                       Text1.Text(), ""});
     if (!path) return;
     CompleteAmpRecord(CapturedAmpPreset, Text1.Text());
-    if (!WriteAmpPresetFile(*path, CapturedAmpPreset)) return;
+    if (!WriteAmpPresetFile(*path, CapturedAmpPreset)) {
+        ReportFileUnsaved(*path);
+        return;
+    }
     PresetSaved = true;
 }
 

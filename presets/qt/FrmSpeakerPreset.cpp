@@ -1,5 +1,6 @@
 #include "presets/qt/FrmSpeakerPreset.h"
 
+#include "app/qt/file_messages.h"
 #include "app/state.h"
 #include "presets/preset_capture.h"
 #include "presets/preset_display.h"
@@ -159,7 +160,10 @@ void FrmSpeakerPreset::SaveSpeakerPreset()
                                       Text1.Text(), ""});
     if (!path) return;
     CompleteSpeakerRecord(CapturedSpeakerPreset, Text1.Text(), Check1.Value() == 1);
-    if (!WriteSpeakerPresetFile(*path, CapturedSpeakerPreset)) return;
+    if (!WriteSpeakerPresetFile(*path, CapturedSpeakerPreset)) {
+        ReportFileUnsaved(*path);
+        return;
+    }
     PresetSaved = true;
 }
 

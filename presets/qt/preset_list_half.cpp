@@ -1,5 +1,6 @@
 #include "presets/qt/preset_list_half.h"
 
+#include "app/qt/file_messages.h"
 #include "app/state.h"
 #include "presets/bank_cache.h"
 #include "presets/preset_files.h"
@@ -27,7 +28,10 @@ struct ListRecord<SpeakerPresetRecord> {
     static constexpr const char* Folder = SpeakerPresetFolder;
     static constexpr const char* Pattern = "*.fsp";
     static std::span<SpeakerPresetRecord> Cache(PresetBank bank) { return SpeakerBankCache(bank); }
-    static std::optional<SpeakerPresetRecord> ReadFile(const std::string& path) { return ReadSpeakerPresetFile(path); }
+    static PresetFileRead ReadFile(const std::string& path, SpeakerPresetRecord& record)
+    {
+        return ReadSpeakerPresetFile(path, record);
+    }
 };
 
 template <>
@@ -35,7 +39,10 @@ struct ListRecord<AmpPresetRecord> {
     static constexpr const char* Folder = AmpPresetFolder;
     static constexpr const char* Pattern = "*.fpa";
     static std::span<AmpPresetRecord> Cache(PresetBank bank) { return AmpBankCache(bank); }
-    static std::optional<AmpPresetRecord> ReadFile(const std::string& path) { return ReadAmpPresetFile(path); }
+    static PresetFileRead ReadFile(const std::string& path, AmpPresetRecord& record)
+    {
+        return ReadAmpPresetFile(path, record);
+    }
 };
 
 std::string AppSubfolder(const char* name) { return (std::filesystem::path(AppFolder) / name).string(); }
@@ -89,11 +96,16 @@ void PresetListHalf<Record>::AddPresetToSlot()
         return;
     }
     const std::string path = (std::filesystem::path(files_.Path()) / files_.FileName()).string();
-    const std::optional<Record> record = ListRecord<Record>::ReadFile(path);
-    if (!record) return;  // not a preset: a file that short is deleted
-    setup_.Working[slot] = *record;
+    Record record{};
+    switch (ListRecord<Record>::ReadFile(path, record)) {
+    case PresetFileRead::Read: break;
+    case PresetFileRead::Unreadable: ReportFileUnread(path); return;
+    case PresetFileRead::Missing:           // gone since it was listed
+    case PresetFileRead::TooShort: return;  // not a preset: a file that short is deleted
+    }
+    setup_.Working[slot] = record;
     // The name shows and the slot is ticked even when the file's valid byte is not 1.
-    list_.SetList(slot, std::to_string(setup_.FirstNumber + slot) + " - " + PresetName(*record));
+    list_.SetList(slot, std::to_string(setup_.FirstNumber + slot) + " - " + PresetName(record));
     list_.SetListIndex(slot);
     list_.SetSelected(slot, true);
 }
@@ -106,7 +118,7 @@ void PresetListHalf<Record>::SaveListFile()
     // Only the written copy has its unstorable slots marked empty: the working records and their
     // entries stay as the user sees them.
     const auto copy = ListFileCopy(std::span<const Record>(setup_.Working), Ticks());
-    WriteListFile(*path, std::span<const Record>(copy));
+    if (!WriteListFile(*path, std::span<const Record>(copy))) ReportFileUnsaved(*path);
 }
 
 template <class Record>
@@ -118,8 +130,8 @@ void PresetListHalf<Record>::OpenListFile()
     switch (ReadListFile(*path, setup_.Working)) {
     case ListFileRead::Read: Rebuild(); break;
     case ListFileRead::Missing: MsgBox(" File not found. Try again.", vbExclamation, " Error"); break;
-    case ListFileRead::TooShort:
-    case ListFileRead::Unreadable: break;
+    case ListFileRead::TooShort: break;
+    case ListFileRead::Unreadable: ReportFileUnread(*path); break;
     }
     SetMousePointer(&window_, vbDefault);
 }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -226,33 +229,73 @@ TEST_F(PresetFiles, ReadTakesTheRecordAsItStandsAndDeletesShortFiles)
 
         const std::string speakerPath = folder.File("s.fsp");
         WriteBytes(speakerPath, file);
-        const auto speaker = ReadSpeakerPresetFile(speakerPath);
-        ASSERT_EQ(speaker.has_value(), c.taken) << c.length;
+        SpeakerPresetRecord speaker{};
+        const auto speakerRead = ReadSpeakerPresetFile(speakerPath, speaker);
+        ASSERT_EQ(speakerRead, c.taken ? PresetFileRead::Read : PresetFileRead::TooShort) << c.length;
         EXPECT_EQ(fs::exists(speakerPath), c.taken) << c.length;
-        if (speaker) {
+        if (c.taken) {
             for (std::size_t i = 0; i < 48; ++i)
-                EXPECT_EQ(speaker->Bytes[i], i < c.length ? stored[i] : 0) << c.length << " byte " << i;
+                EXPECT_EQ(speaker.Bytes[i], i < c.length ? stored[i] : 0) << c.length << " byte " << i;
         }
 
         const std::string ampPath = folder.File("a.fpa");
         WriteBytes(ampPath, file);
-        const auto amp = ReadAmpPresetFile(ampPath);
-        ASSERT_EQ(amp.has_value(), c.taken) << c.length;
+        AmpPresetRecord amp{};
+        const auto ampRead = ReadAmpPresetFile(ampPath, amp);
+        ASSERT_EQ(ampRead, c.taken ? PresetFileRead::Read : PresetFileRead::TooShort) << c.length;
         EXPECT_EQ(fs::exists(ampPath), c.taken) << c.length;
-        if (amp) {
+        if (c.taken) {
             for (std::size_t i = 0; i < 32; ++i)
-                EXPECT_EQ(amp->Bytes[i], i < c.length ? stored[i] : 0) << c.length << " byte " << i;
+                EXPECT_EQ(amp.Bytes[i], i < c.length ? stored[i] : 0) << c.length << " byte " << i;
         }
         if (c.length >= 48) EXPECT_EQ(FileBytes(speakerPath), file) << "a read changes nothing";
     }
 }
 
-TEST_F(PresetFiles, VanishedFileIsCreatedAndDeletedAgain)
+TEST_F(PresetFiles, AVanishedFileGivesNothingAndLeavesNothing)
 {
-    const std::string path = folder.File("gone.fsp");
-    EXPECT_FALSE(ReadSpeakerPresetFile(path).has_value());
-    EXPECT_FALSE(ReadAmpPresetFile(folder.File("gone.fpa")).has_value());
+    SpeakerPresetRecord speaker{};
+    speaker.Bytes.fill(5);
+    EXPECT_EQ(ReadSpeakerPresetFile(folder.File("gone.fsp"), speaker), PresetFileRead::Missing);
+    EXPECT_EQ(speaker.Bytes[0], 5);
+    AmpPresetRecord amp{};
+    EXPECT_EQ(ReadAmpPresetFile(folder.File("gone.fpa"), amp), PresetFileRead::Missing);
     EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+// Reading a preset file only reads it, so that a read-only file can be put into a list. The tests
+// run as root, whom no file refuses writing, so the file is watched for how it was opened: closing
+// a file that was open for writing is told apart from closing one open for reading only.
+TEST_F(PresetFiles, ReadingOpensTheFileForReadingOnly)
+{
+    for (const char* name : {"r.fsp", "r.fpa"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder.File(name);
+        WriteBytes(path, std::vector<uint8_t>(48, 3));
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, path.c_str(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE), 0);
+
+        SpeakerPresetRecord speaker{};
+        AmpPresetRecord amp{};
+        const bool isSpeaker = std::string(name).ends_with(".fsp");
+        EXPECT_EQ(isSpeaker ? ReadSpeakerPresetFile(path, speaker) : ReadAmpPresetFile(path, amp),
+                  PresetFileRead::Read);
+        EXPECT_EQ(isSpeaker ? speaker.Bytes[0] : amp.Bytes[0], 3);
+
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(watch, events, sizeof events);
+        ::close(watch);
+        ASSERT_GT(got, 0) << "the file was not opened";
+        uint32_t closes = 0;
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            closes |= event->mask;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        EXPECT_TRUE(closes & IN_CLOSE_NOWRITE);
+        EXPECT_FALSE(closes & IN_CLOSE_WRITE) << "opened for writing";
+    }
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(PresetCaptureTest, SpeakerSaveOverALongerFileKeepsItsLength)
     EXPECT_EQ(bytes[48], 'x');
 }
 
-TEST_F(PresetCaptureTest, CancelOrFailedWriteKeepsTheWindowOpen)
+TEST_F(PresetCaptureTest, CancelOrFailedWriteKeepsTheWindowOpenAndAFailedWriteSaysSo)
 {
     Out(2, 29) = 9;
     DeviceImages[0].ParamBlock[457] = 1 << 2;
@@ -210,10 +210,28 @@ TEST_F(PresetCaptureTest, CancelOrFailedWriteKeepsTheWindowOpen)
     EXPECT_FALSE(Closes(window, 0));
     EXPECT_FALSE(window.PresetSaved);
 
-    services.paths.push_back(folder.File("NoSuchFolder/a.fsp"));  // cannot be written
-    EXPECT_FALSE(Closes(window, 0));
-    EXPECT_FALSE(window.PresetSaved);
-    EXPECT_TRUE(services.messages.empty()) << "a failed save says nothing";
+    EXPECT_TRUE(services.messages.empty()) << "cancelling says nothing";
+
+    // A path that cannot be written: a missing folder, a folder chosen as the file.
+    for (const std::string& unwritable : {folder.File("NoSuchFolder/a.fsp"), folder.File("SpeakerPreset")}) {
+        SCOPED_TRACE(unwritable);
+        services.messages.clear();
+        services.paths.push_back(unwritable);
+        EXPECT_FALSE(Closes(window, 0));
+        EXPECT_FALSE(window.PresetSaved);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, " No se pudo guardar " + fs::path(unwritable).filename().string());
+        EXPECT_EQ(services.messages[0].title, " Error");
+        EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+    }
+
+    FrmPowerAmpPreset amp;
+    services.messages.clear();
+    services.paths.push_back(folder.File("PowerAmpPreset"));
+    EXPECT_FALSE(Closes(amp, 0));
+    EXPECT_FALSE(amp.PresetSaved);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, " No se pudo guardar PowerAmpPreset");
 
     ASSERT_TRUE(window.Check1.UserClick());  // unticked for the second save
     const std::string path = folder.File("SpeakerPreset/b.fsp");

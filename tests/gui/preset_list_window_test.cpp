@@ -10,6 +10,7 @@
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
 #include "support/file_bytes.h"
+#include "support/lone_pipe.h"
 
 #include <gtest/gtest.h>
 
@@ -469,6 +470,63 @@ TEST_F(PresetListWindowTest, AMissingOrShortListFileChangesNothing)
     const auto pointers = services.pointers.size();
     ASSERT_TRUE(factory.Command1[1].UserClick());
     EXPECT_EQ(services.pointers.size(), pointers) << "cancelling ends quietly";
+}
+
+// A list file chosen that is a folder: saving and opening say so, and the list stays as it was.
+TEST_F(PresetListWindowTest, AnUnwritableOrUnreadableListFileIsReported)
+{
+    FactorySpeakerCache[2] = Speaker("Kept");
+    fs::create_directory(ListFile("folder.spf"));
+    FrmCreaList window;
+    const auto before = SpeakerPresetList;
+    const struct {
+        int button;
+        const char* text;
+    } steps[] = {{2, " No se pudo guardar folder.spf"}, {1, " No se pudo leer folder.spf"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        services.messages.clear();
+        services.paths.push_back(ListFile("folder.spf"));
+        ASSERT_TRUE(window.Command1[step.button].UserClick());
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, step.text);
+        EXPECT_EQ(services.messages[0].title, " Error");
+        EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+    }
+    EXPECT_EQ(SpeakerPresetList, before);
+    EXPECT_EQ(window.List1.List(2), Shown(3, "Kept"));
+    EXPECT_EQ(services.PointerOf(&window), vbDefault);
+    EXPECT_TRUE(fs::is_directory(ListFile("folder.spf")));
+}
+
+// A listed preset file that turned into a folder or a pipe before it was picked cannot be read:
+// that is said, the slot stays, and only a regular file would ever have been deleted.
+TEST_F(PresetListWindowTest, APickedPresetFileThatIsNoFileIsReportedAndLeftInPlace)
+{
+    FactorySpeakerCache[4] = Speaker("Kept");
+    WriteBytes(SpeakerFile("a.fsp"), FactorySpeakerFile("A", 0));
+    WriteBytes(SpeakerFile("b.fsp"), FactorySpeakerFile("B", 0));
+    FrmCreaList window;
+    ASSERT_EQ(window.File1.ListCount(), 2);
+    fs::remove(SpeakerFile("a.fsp"));
+    fs::create_directory(SpeakerFile("a.fsp"));
+    fs::remove(SpeakerFile("b.fsp"));
+    ASSERT_TRUE(MakePipe(SpeakerFile("b.fsp")));
+    const auto before = SpeakerPresetList;
+    for (int item : {0, 1}) {
+        const std::string name = item == 0 ? "a.fsp" : "b.fsp";
+        SCOPED_TRACE(name);
+        services.messages.clear();
+        ASSERT_TRUE(window.List1.UserSelect(4));
+        ASSERT_TRUE(window.File1.UserDblClick(item));
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, " No se pudo leer " + name);
+        EXPECT_EQ(services.messages[0].title, " Error");
+        EXPECT_TRUE(fs::exists(SpeakerFile(name)));
+    }
+    EXPECT_TRUE(fs::is_fifo(SpeakerFile("b.fsp")));
+    EXPECT_EQ(SpeakerPresetList, before);
+    EXPECT_EQ(window.List1.List(4), Shown(5, "Kept"));
 }
 
 TEST_F(PresetListWindowTest, CancelClosesTheWindow)

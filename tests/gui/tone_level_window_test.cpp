@@ -8,6 +8,7 @@
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
 #include "support/file_bytes.h"
+#include "support/lone_pipe.h"
 
 #include <filesystem>
 #include <fstream>
@@ -246,6 +247,26 @@ TEST_F(ToneLevelWindowTest, LoadingAMissingFileSaysSoAndChangesNothing)
 
     window.Command1[4].UserClick();  // cancelled
     EXPECT_EQ(services.messages.size(), 1u);
+}
+
+// A chosen file that is there but cannot be read (a folder, a pipe) says so and changes nothing.
+TEST_F(ToneLevelWindowTest, LoadingAnUnreadableFileSaysSoAndChangesNothing)
+{
+    fs::create_directory(folder.File("folder.lte"));
+    ASSERT_TRUE(MakePipe(folder.File("pipe.lte")));
+    FrmEqTone window;
+    for (const char* name : {"folder.lte", "pipe.lte"}) {
+        SCOPED_TRACE(name);
+        services.messages.clear();
+        services.paths.push_back(folder.File(name));
+        window.Command1[4].UserClick();
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, std::string(" No se pudo leer ") + name);
+        EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+        EXPECT_EQ(services.messages[0].title, " Error");
+        EXPECT_EQ(services.PointerOf(&window), vbDefault);
+        EXPECT_EQ(window.Text1[0].Text(), "0");
+    }
 }
 
 }  // namespace

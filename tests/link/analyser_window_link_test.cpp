@@ -571,6 +571,33 @@ TEST_F(AnalyserWindowTest, LoadingATypedMissingTargetFileReportsItAndCreatesNoth
     EXPECT_EQ(TargetEdit, (std::array<double, 28>{}));
 }
 
+// A folder chosen as the target file: the save and the load say so, and the load keeps the edited
+// curve.
+TEST_F(AnalyserWindowTest, AnUnwritableOrUnreadableTargetFileIsReported)
+{
+    std::filesystem::create_directory(AppFile("folder.trg"));
+    FrmRTAWizard& w = OpenAndEnter();
+    ASSERT_TRUE(w.Label8.UserClick());
+    TypeInto(w.Text3[28 + 2], "-1");
+    const auto before = TargetEdit;
+    const struct {
+        int label;
+        const char* text;
+    } steps[] = {{1, " No se pudo guardar folder.trg"}, {0, " No se pudo leer folder.trg"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        services.messages.clear();
+        services.paths.push_back(AppFile("folder.trg"));
+        ASSERT_TRUE(w.Label400[step.label].UserClick());
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, step.text);
+        EXPECT_EQ(services.messages[0].title, " Error");
+        EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+        EXPECT_EQ(TargetEdit, before);
+        EXPECT_EQ(services.PointerOf(&w), vbDefault);
+    }
+}
+
 TEST_F(AnalyserWindowTest, ConfirmWritesTargetIniAndMovesTheLiveMarkers)
 {
     FrmRTAWizard& w = OpenAndEnter();

@@ -231,6 +231,26 @@ TEST_F(DevicePresetFileTest, AMissingFileLeavesNoFileBehind)
     ExpectUsableAfterwards();
 }
 
+// Saving onto a folder fails and says so; opening a folder ends quietly and leaves it in place.
+TEST_F(DevicePresetFileTest, AFailedSaveIsReportedAndAFolderIsNeitherReadNorDeleted)
+{
+    const std::string path = Preset() + "/folder.TRV";
+    fs::create_directory(path);
+    services.paths.push_back(path);
+    SaveDevicePresetFile();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, " No se pudo guardar folder.TRV");
+    EXPECT_EQ(services.messages[0].title, " Error");
+    EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+
+    services.messages.clear();
+    Open(path);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(LoggedRequests(unit).empty());
+    ExpectUsableAfterwards();
+}
+
 TEST_F(DevicePresetFileTest, CancellingEitherDialogDoesNothing)
 {
     const DeviceImage before = DeviceImages[0];

@@ -1,0 +1,71 @@
+#include "app/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+int OpenFlags(FileOpen mode)
+{
+    switch (mode) {
+    case FileOpen::Read: return O_RDONLY;
+    case FileOpen::ReadWrite: return O_RDWR | O_CREAT;
+    case FileOpen::Write:
+    case FileOpen::Replace: return O_WRONLY | O_CREAT;
+    }
+    return O_RDONLY;
+}
+
+// Refuses (closing it) a descriptor that is no regular file.
+int KeptIfRegular(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::string& path, FileOpen mode)
+{
+    // O_NONBLOCK keeps the open of a pipe from waiting for its other end; a pipe opened for
+    // writing with no reader fails at once (ENXIO). Emptying waits until the file is known to be
+    // regular, since O_TRUNC would act on whatever stands at the path.
+    int fd = ::open(path.c_str(), OpenFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ENXIO) errno = EINVAL;
+        return -1;
+    }
+    fd = KeptIfRegular(fd);
+    if (fd < 0) return -1;
+    const int status = ::fcntl(fd, F_GETFL);
+    const bool ready = status >= 0 && ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == 0 &&
+                       (mode != FileOpen::Replace || ::ftruncate(fd, 0) == 0);
+    if (!ready) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+bool RemoveRegularFile(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    return ::unlink(path.c_str()) == 0;
+}

@@ -1,0 +1,25 @@
+// The one way the program opens a file by its path.
+//
+// Only a regular file (through links) is opened: a named pipe would hold the
+// opening or the first read for ever, and a device or a folder is no file of
+// ours. The check never waits: the path is opened without blocking, the open
+// descriptor is examined, and only a regular file is handed back (in blocking
+// mode again).
+#pragma once
+
+#include <string>
+
+enum class FileOpen {
+    Read,       // reading only; a missing file stays missing
+    ReadWrite,  // reading and writing; a missing file is created empty
+    Write,      // writing, from the start, over what is there; a missing file is created
+    Replace,    // writing; a missing file is created, an existing one emptied first
+};
+
+// The open descriptor, or -1 with errno set: ENOENT for a missing file (or
+// folder on the way), EISDIR for a folder, EINVAL for a pipe, a device or
+// anything else that is no regular file, or the error of the open itself.
+int OpenRegularFile(const std::string& path, FileOpen mode);
+
+// Deletes the path only when it names a regular file; true when it did.
+bool RemoveRegularFile(const std::string& path);

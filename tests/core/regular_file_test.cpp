@@ -1,0 +1,85 @@
+// The guarded open: what each mode does to a missing file, a file with bytes in it and a folder,
+// and the delete that takes only regular files. Pipes meet every reader and writer in
+// pipe_in_place_test.cpp.
+#include "app/regular_file.h"
+
+#include "support/file_bytes.h"
+#include "support/lone_pipe.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Stands { Nothing, File, Folder };
+
+TEST(RegularFile, EachModeOnWhatStandsAtThePath)
+{
+    const struct {
+        FileOpen mode;
+        Stands stands;
+        int error;                   // 0: opened
+        std::vector<uint8_t> after;  // the file after "xy" was written through the descriptor
+    } cases[] = {
+        {FileOpen::Read, Stands::Nothing, ENOENT, {}},
+        {FileOpen::Read, Stands::File, 0, {1, 2, 3, 4, 5}},
+        {FileOpen::Read, Stands::Folder, EISDIR, {}},
+        {FileOpen::ReadWrite, Stands::Nothing, 0, {'x', 'y'}},
+        {FileOpen::ReadWrite, Stands::File, 0, {'x', 'y', 3, 4, 5}},
+        {FileOpen::ReadWrite, Stands::Folder, EISDIR, {}},
+        {FileOpen::Write, Stands::Nothing, 0, {'x', 'y'}},
+        {FileOpen::Write, Stands::File, 0, {'x', 'y', 3, 4, 5}},
+        {FileOpen::Write, Stands::Folder, EISDIR, {}},
+        {FileOpen::Replace, Stands::Nothing, 0, {'x', 'y'}},
+        {FileOpen::Replace, Stands::File, 0, {'x', 'y'}},
+        {FileOpen::Replace, Stands::Folder, EISDIR, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", stands "
+                                        << static_cast<int>(c.stands));
+        TempFolder folder;
+        const std::string path = folder.File("f");
+        if (c.stands == Stands::File) WriteBytes(path, {1, 2, 3, 4, 5});
+        if (c.stands == Stands::Folder) fs::create_directory(path);
+
+        errno = 0;
+        const int fd = OpenRegularFile(path, c.mode);
+        if (c.error != 0) {
+            EXPECT_LT(fd, 0);
+            EXPECT_EQ(errno, c.error);
+            EXPECT_EQ(fs::exists(path), c.stands != Stands::Nothing) << "nothing created";
+            continue;
+        }
+        ASSERT_GE(fd, 0);
+        if (c.mode != FileOpen::Read) EXPECT_EQ(::write(fd, "xy", 2), 2);
+        ::close(fd);
+        EXPECT_EQ(FileBytes(path), c.after);
+    }
+}
+
+TEST(RegularFile, OnlyARegularFileIsDeleted)
+{
+    TempFolder folder;
+    WriteBytes(folder.File("file"), {1});
+    fs::create_directory(folder.File("folder"));
+    ASSERT_TRUE(MakePipe(folder.File("pipe")));
+
+    EXPECT_TRUE(RemoveRegularFile(folder.File("file")));
+    EXPECT_FALSE(fs::exists(folder.File("file")));
+    EXPECT_FALSE(RemoveRegularFile(folder.File("folder")));
+    EXPECT_TRUE(fs::is_directory(folder.File("folder")));
+    EXPECT_FALSE(RemoveRegularFile(folder.File("pipe")));
+    EXPECT_TRUE(fs::is_fifo(folder.File("pipe")));
+    EXPECT_FALSE(RemoveRegularFile(folder.File("missing")));
+}
+
+}  // namespace
