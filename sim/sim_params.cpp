@@ -5,6 +5,7 @@
 #include "app/factory.h"
 #include "app/image.h"
 #include "link/commands.h"
+#include "sim/sim_link_copies.h"
 
 namespace {
 
@@ -132,10 +133,10 @@ bool ApplyGlobalCommand(SimUnitState& state, Block b, const SimFrame& f)
         b[MuteBitsIdx] = MuteMask(f);
         return true;
     case CmdSetInputLink:
-        b[InputLinkIdx] = SimP(f, 1);
+        SimApplyInputLink(b, SimP(f, 1));
         return true;
     case CmdSetOutputLinks:
-        b[OutputLinkBitsIdx] = SimP(f, 1);
+        SimApplyOutputLinks(b, SimP(f, 1));
         return true;
     case CmdSetGenerator:
         // The frame carries the generator block from its last byte to its first.

@@ -9,5 +9,6 @@ constexpr uint8_t SimP(const SimFrame& frame, int n) { return frame[FrameParams 
 
 // Writes the working-block bytes of a parameter command. Returns false when
 // the command is not a parameter command; a channel, band or section out of
-// range writes nothing (the command is still one).
+// range writes nothing (the command is still one). A link byte that links a
+// pair anew also copies its leader onto the partner (sim/sim_link_copies.h).
 bool SimApplyParameter(SimUnitState& state, const SimFrame& request);

@@ -93,7 +93,7 @@ void PtyServer::Vanish()
 
 void PtyServer::Shutdown()
 {
-    if (std::this_thread::get_id() == thread_.get_id()) {
+    if (OnServerThread()) {
         // Called by the handler: the thread closes the line when it returns,
         // and a later Stop or the destructor joins it.
         WakeThread();
@@ -105,6 +105,11 @@ void PtyServer::Shutdown()
         thread_.join();
     }
     CloseDescriptors();
+}
+
+bool PtyServer::OnServerThread() const
+{
+    return serving_.load() == std::this_thread::get_id();
 }
 
 void PtyServer::WakeThread()
@@ -138,6 +143,7 @@ bool PtyServer::StopRequested()
 
 void PtyServer::Run()
 {
+    serving_ = std::this_thread::get_id();
 #ifdef __linux__
     // Wire pacing holds replies back by a couple of milliseconds; keep the
     // kernel from stretching those waits.
@@ -145,6 +151,8 @@ void PtyServer::Run()
 #endif
     Serve();
     CloseLine();
+    // A thread made after this one ends may be given its id.
+    serving_ = std::thread::id{};
 }
 
 void PtyServer::Serve()

@@ -75,6 +75,7 @@ private:
     bool WriteAll(const uint8_t* data, std::size_t size);
     bool StopRequested();
     void Shutdown();
+    bool OnServerThread() const;
     void WakeThread();
     void CloseLine();
     void CloseDescriptors();
@@ -85,6 +86,9 @@ private:
     int wake_ = -1;  // eventfd that ends every wait of the thread
     std::string slavePath_;
     std::thread thread_;
+    // The id of the thread while it serves, set by that thread itself: a handler may stop the
+    // server before Start has even stored thread_, and asks this instead.
+    std::atomic<std::thread::id> serving_{};
     std::mutex shutdownMutex_;
 
     std::atomic<bool> wirePacing_{false};

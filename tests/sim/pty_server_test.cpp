@@ -202,23 +202,29 @@ TEST_F(PtyServerTest, VanishingHangsUpTheOpenPortEvenDuringAReplyDelay)
     server.Stop();  // nothing left to do
 }
 
+// At its first request as at a later one.
 TEST(PtyServerLife, TheHandlerMayMakeTheDeviceVanish)
 {
-    PtyServer* self = nullptr;
-    PtyServer server([&self](const Frame& request) -> std::optional<Frame> {
-        if (request[4] == 2)
-            self->Vanish();
-        return Reply(request);
-    });
-    self = &server;
-    ASSERT_TRUE(server.Start());
-    Port port(server.SlavePath());
-    port.Send(Request(1));
-    EXPECT_EQ(port.Receive(13, 2s), ToBytes(Reply(Request(1))));
-    port.Send(Request(2));
-    EXPECT_EQ(port.Receive(13, 2s), Bytes()) << "no reply once the handler made the device vanish";
-    EXPECT_TRUE(port.HungUp());
-    EXPECT_EQ(server.ReplyCount(), 1u);
+    for (const uint8_t vanishAt : {1, 2}) {
+        SCOPED_TRACE(int(vanishAt));
+        PtyServer* self = nullptr;
+        PtyServer server([&self, vanishAt](const Frame& request) -> std::optional<Frame> {
+            if (request[4] == vanishAt)
+                self->Vanish();
+            return Reply(request);
+        });
+        self = &server;
+        ASSERT_TRUE(server.Start());
+        Port port(server.SlavePath());
+        for (uint8_t tag = 1; tag < vanishAt; ++tag) {
+            port.Send(Request(tag));
+            EXPECT_EQ(port.Receive(13, 2s), ToBytes(Reply(Request(tag))));
+        }
+        port.Send(Request(vanishAt));
+        EXPECT_EQ(port.Receive(13, 2s), Bytes()) << "no reply once the handler made the device vanish";
+        EXPECT_TRUE(port.HungUp());
+        EXPECT_EQ(server.ReplyCount(), vanishAt - 1u);
+    }
 }
 
 TEST(PtyServerLife, StartsOnceStopsTwiceAndNeedsNoStart)

@@ -199,6 +199,15 @@ TEST(SimOptionsParse, UsageStatesTheDefaults)
         EXPECT_NE(usage.find(text), std::string::npos) << text;
 }
 
+// Someone linking in the program must know that the unit copies too, and what.
+TEST(SimOptionsParse, UsageTellsWhatALinkCopies)
+{
+    const std::string usage = SimUsage();
+    for (const char* text : {"In A onto In B", "Out1, Out3, Out5 onto Out2, Out4, Out6",
+                             "unlinking, the same byte again and \"Link ALL limiters\" copy nothing"})
+        EXPECT_NE(usage.find(text), std::string::npos) << text;
+}
+
 TEST(SimOptionsParse, RoomFileGivesItsValues)
 {
     TempFolder folder;
