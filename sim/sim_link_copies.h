@@ -1,7 +1,7 @@
 // What the unit does when a link is made: the leading channel's settings are
-// carried over to its partner in the working block, the same fields in the
-// same direction as the program's own copy in its control window
-// (outputs/qt/link_copies.h). The program sends only the link byte and copies
+// carried over to its partner in the working block (outputs/link_copy_fields.h),
+// the same fields in the same direction as the program's own copy in its
+// control window. The program sends only the link byte and copies
 // with its sending suspended, so without this a later read would find the
 // partner as it was.
 #pragma once
@@ -12,18 +12,6 @@
 #include "sim/sim_state.h"
 
 using SimBlock = std::span<uint8_t, SimBlockSize>;
-
-// In A onto In B: source, level, delay, polarity, sub-harmonic generator,
-// noise gate, compressor and its gain, EQ bypass, the 28 graphic-EQ bands,
-// feedback eliminator settings, meter mode. Mute, name and the notch tables
-// stay.
-void SimCopyInputAToB(SimBlock block);
-
-// Output `source` onto output `target` (0..5, Out1 = 0): level, limiter, both
-// crossover filters, EQ bypass, the section bypass bits, the three parametric
-// sections, polarity, delay, meter mode. Routing, mute and name stay. Other
-// numbers copy nothing.
-void SimCopyOutputToPartner(SimBlock block, int source, int target);
 
 // The link bytes as they arrive. Each stores its byte; a byte that links a
 // pair anew (In A and In B: 1 after any other value; an output pair: its bit

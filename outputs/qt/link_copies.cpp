@@ -5,6 +5,7 @@
 #include "app/factory.h"
 #include "app/state.h"
 #include "graph/qt/plotting.h"
+#include "outputs/link_copy_fields.h"
 #include "outputs/qt/crossover.h"
 #include "outputs/qt/limiter.h"
 #include "outputs/qt/meter_mode.h"
@@ -196,16 +197,23 @@ void CopyOutputControls(FrmCtrl& w, int16_t source, int16_t target)
 
 }  // namespace
 
+// The partner's setters write what its controls show, and a control shows a leader's byte beyond
+// its range as the nearest value it can take. The unit copies the leader's bytes themselves, so
+// the image takes them too.
 void CopyInputAToB()
 {
-    if (FrmCtrl* window = CurrentPanel())
+    if (FrmCtrl* window = CurrentPanel()) {
         CopyInputControls(*window);
+        CopyInputFieldsAToB(DeviceImages[CurrentDevice()].ParamBlock);
+    }
 }
 
 void CopyOutputToPartner(int16_t source, int16_t target)
 {
     if (source < 0 || source > 5 || target < 0 || target > 5)
         return;
-    if (FrmCtrl* window = CurrentPanel())
+    if (FrmCtrl* window = CurrentPanel()) {
         CopyOutputControls(*window, source, target);
+        CopyOutputFields(DeviceImages[CurrentDevice()].ParamBlock, source, target);
+    }
 }

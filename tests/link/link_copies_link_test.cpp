@@ -142,34 +142,43 @@ TEST_F(LinkCopiesTest, OutputNumbersOutsideTheSixCopyNothing)
     EXPECT_TRUE(SameImage(image, before));
 }
 
-// Linking Out1&2 from a unit that holds bytes the controls cannot show: only the link byte is
-// sent, the partner takes what the leader's controls show, and every other byte of the image
-// still holds what the unit holds (the generator's type aside, which the refresh sets).
-TEST_F(LinkCopiesTest, LinkingAPairChangesNoImageByteBeyondThePartnersFields)
+// Linking a pair from a unit that holds bytes the controls cannot show: only the link byte is
+// sent, the unit copies the leader's bytes onto the partner, and the image does the same, so the
+// whole image still holds what the unit holds; the partner's controls show what the leader's show.
+TEST_F(LinkCopiesTest, LinkingAPairLeavesTheImageAsTheUnitHoldsIt)
 {
     DistinguishOut1(block);
     PutBytesBeyondTheirControls(block);
     block[GeneratorIdx + GeneratorTypePos] = 1;
     linked.Unit().WriteBytes(64, std::span<const uint8_t>(block.data(), WorkingBlockSize));
     Refresh();
-    services.answers.push_back(vbYes);
+    struct Case {
+        const char* name;
+        void (*toggle)();
+        DeviceFrame frame;
+        int16_t leader;
+        int16_t partner;
+    };
+    const Case cases[] = {
+        {"Out1&2", [] { ToggleOutputLink(0); }, RequestFrame(CmdSetOutputLinks, {1}), 2, 3},
+        {"In A&B", [] { ToggleInputLink(); }, RequestFrame(CmdSetInputLink, {1}), 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        linked.ClearLog();
+        services.answers.push_back(vbYes);
 
-    ToggleOutputLink(0);
+        c.toggle();
 
-    EXPECT_EQ(linked.Sent(), std::vector<DeviceFrame>{RequestFrame(CmdSetOutputLinks, {1})});
-    const auto unitBlock = linked.Unit().WorkingBlock();
-    const int out2 = OutputBlockAt(1);
-    for (int at = 0; at < WorkingBlockSize; ++at) {
-        const bool partners = (at > out2 && at <= out2 + 30) || at == PolarityBitsIdx || at == EqBypassBitsIdx ||
-                              at == MeterModeBitsIdx;
-        if (!partners)
+        EXPECT_EQ(linked.Sent(), std::vector<DeviceFrame>{c.frame});
+        const auto unitBlock = linked.Unit().WorkingBlock();
+        for (int at = 0; at < WorkingBlockSize; ++at)
             EXPECT_EQ(block[at], unitBlock[at]) << "byte " << at;
+        EXPECT_EQ(block[GainIdx[c.partner]], block[GainIdx[c.leader]]);
+        EXPECT_EQ(panel->Slider1[c.partner].Value(), panel->Slider1[c.leader].Value());
     }
-    EXPECT_EQ(block[GainIdx[3]], 180) << "Out1's level as its slider shows it";
-    EXPECT_EQ(block[PeqIdx[3] + PeqTypePos], 8);
-    EXPECT_EQ(block[PeqIdx[4] + PeqFreqPos], 0x4E);  // 20000 Hz
-    EXPECT_EQ(block[PeqIdx[4] + PeqFreqPos + 1], 0x20);
-    EXPECT_EQ(panel->Slider1[3].Value(), panel->Slider1[2].Value());
+    EXPECT_EQ(block[GainIdx[3]], 200) << "Out1's level beyond the slider's range";
+    EXPECT_EQ(block[GainIdx[1]], 255) << "In A's level beyond the slider's range";
 }
 
 // In A set far from In B in every field the copy carries; In B's mute and name stay.
