@@ -54,8 +54,6 @@ std::optional<int64_t> KeyTarget(int16_t keyCode, int32_t value, int32_t low, in
     }
 }
 
-} // namespace
-
 // Gives the slider's keys to the facade, so Qt's own key rules (Up and Page Up toward the
 // maximum) never move it.
 class SliderKeyRouter : public QObject {
@@ -76,6 +74,8 @@ public:
 private:
     Slider& slider_;
 };
+
+} // namespace
 
 Slider::Slider(QWidget* parent)
     : Control(new QSlider(Qt::Horizontal, parent), vbButtonText, vbButtonFace, MouseRouting::Events)
