@@ -1,7 +1,7 @@
 // The one-record preset files: a speaker preset file (*.fsp) holds one SpeakerPresetRecord, an
 // amplifier preset file (*.fpa) one AmpPresetRecord, from the file's first byte, without header
 // or check. They live in the application folder's "SpeakerPreset" and "PowerAmpPreset" folders,
-// which the program never creates.
+// which the start-up creates when they are missing (app/app_folders.h).
 #pragma once
 
 #include "presets/preset_record.h"

@@ -88,6 +88,9 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.first());
     }
+    // The dialog's own check before replacing a file must see the name that will be written.
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(FromAnsi(SaveDialogExtension(request.filter)));
     if (!request.fileName.empty())
         dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -2,9 +2,22 @@
 
 #include "ui/production_services.h"
 
+#include <filesystem>
+
 namespace {
+
 Services* installed = nullptr;
+
+std::string WithDefaultExtension(const std::string& path, const std::string& filter)
+{
+    const std::filesystem::path name = std::filesystem::path(path).filename();
+    const std::string extension = SaveDialogExtension(filter);
+    if (name.empty() || name.has_extension() || extension.empty())
+        return path;
+    return path + "." + extension;
 }
+
+} // namespace
 
 Services& CurrentServices()
 {
@@ -22,7 +35,30 @@ int16_t MsgBox(const std::string& text, int32_t buttons, const std::string& titl
 }
 
 std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) { return CurrentServices().OpenFileDialog(request); }
-std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) { return CurrentServices().SaveFileDialog(request); }
+
+std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request)
+{
+    std::optional<std::string> path = CurrentServices().SaveFileDialog(request);
+    if (path)
+        *path = WithDefaultExtension(*path, request.filter);
+    return path;
+}
+
+std::string SaveDialogExtension(const std::string& filter)
+{
+    const std::size_t bar = filter.find('|');
+    if (bar == std::string::npos)
+        return {};
+    const std::string patterns = filter.substr(bar + 1);
+    const std::string first = patterns.substr(0, patterns.find_first_of("|;"));
+    if (first.size() < 3 || first.compare(0, 2, "*.") != 0)
+        return {};
+    const std::string extension = first.substr(2);
+    if (extension.find_first_of("*?.") != std::string::npos)
+        return {};
+    return extension;
+}
+
 void Sleep(int32_t milliseconds) { CurrentServices().Sleep(milliseconds); }
 void DoEvents() { CurrentServices().DoEvents(); }
 void SetMousePointer(QWidget* window, int16_t pointer) { CurrentServices().SetMousePointer(window, pointer); }

@@ -81,7 +81,12 @@ void InstallServices(Services* services);
 
 int16_t MsgBox(const std::string& text, int32_t buttons = vbOKOnly, const std::string& title = {});
 std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request);
+// A name chosen without an extension gets SaveDialogExtension(request.filter), as a file dialog
+// gives it, so that a saved file always shows where its kind is listed ("Test" -> "Test.fsp").
 std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request);
+// The extension of the first pattern of the filter's first entry, without its dot ("fsp" for
+// "file speaker preset (*.fsp)|*.fsp"); empty when that pattern names no one extension ("*.*").
+std::string SaveDialogExtension(const std::string& filter);
 void Sleep(int32_t milliseconds);
 // Lets waiting window events run (the measurement loops).
 void DoEvents();

@@ -2,45 +2,135 @@
 
 #include "ui/color.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int16_t KeyPageUp = 33;
+constexpr int16_t KeyPageDown = 34;
+constexpr int16_t KeyEnd = 35;
+constexpr int16_t KeyHome = 36;
+constexpr int16_t KeyLeft = 37;
+constexpr int16_t KeyUp = 38;
+constexpr int16_t KeyRight = 39;
+constexpr int16_t KeyDown = 40;
+
+// The key code of a key the slider moves with, or -1.
+int16_t MovingKey(const QKeyEvent& key)
+{
+    if (key.modifiers() & Qt::AltModifier)
+        return -1;
+    switch (key.key()) {
+    case Qt::Key_PageUp: return KeyPageUp;
+    case Qt::Key_PageDown: return KeyPageDown;
+    case Qt::Key_End: return KeyEnd;
+    case Qt::Key_Home: return KeyHome;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    default: return -1;
+    }
+}
+
+// The value a key moves the slider to (not yet held to its range); none for other keys.
+std::optional<int64_t> KeyTarget(int16_t keyCode, int32_t value, int32_t low, int32_t high, int32_t small,
+                                 int32_t large)
+{
+    switch (keyCode) {
+    case KeyUp:
+    case KeyLeft: return int64_t{value} - small;
+    case KeyDown:
+    case KeyRight: return int64_t{value} + small;
+    case KeyPageUp: return int64_t{value} - large;
+    case KeyPageDown: return int64_t{value} + large;
+    case KeyHome: return low;
+    case KeyEnd: return high;
+    default: return std::nullopt;
+    }
+}
+
+// Gives the slider's keys to the facade, so Qt's own key rules (Up and Page Up toward the
+// maximum) never move it.
+class SliderKeyRouter : public QObject {
+public:
+    SliderKeyRouter(Slider& slider, QObject* widget) : QObject(widget), slider_(slider) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int16_t code = MovingKey(*static_cast<QKeyEvent*>(event));
+        if (code < 0)
+            return false;
+        slider_.UserKeyDown(code);
+        return true;
+    }
+
+private:
+    Slider& slider_;
+};
+
+} // namespace
 
 Slider::Slider(QWidget* parent)
     : Control(new QSlider(Qt::Horizontal, parent), vbButtonText, vbButtonFace, MouseRouting::Events)
 {
     auto* slider = static_cast<QSlider*>(Widget());
     slider->setFocusPolicy(Qt::StrongFocus);
+    slider->installEventFilter(new SliderKeyRouter(*this, slider));
     // Code never lets the widget signal (see Show), so a change here is the user's.
     QObject::connect(slider, &QSlider::valueChanged, slider, [this](int value) { UserChange(value); });
     Show();
 }
 
+int32_t Slider::Clamped(int32_t value) const { return std::clamp(value, std::min(min_, max_), std::max(min_, max_)); }
+
 void Slider::SetMin(int32_t min)
 {
     min_ = min;
-    value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
+    value_ = Clamped(value_);
     Show();
 }
 
 void Slider::SetMax(int32_t max)
 {
     max_ = max;
-    value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
+    value_ = Clamped(value_);
     Show();
 }
 
 void Slider::SetValue(int32_t value)
 {
-    if (value < std::min(min_, max_) || value > std::max(min_, max_))
+    if (value != Clamped(value))
         throw InvalidPropertyValue("Slider.Value " + std::to_string(value));
     value_ = value;
     Show();
 }
 
+void Slider::SetSmallChange(int32_t change)
+{
+    if (change < 0)
+        throw InvalidPropertyValue("Slider.SmallChange " + std::to_string(change));
+    smallChange_ = change;
+    Show();
+}
+
+void Slider::SetLargeChange(int32_t change)
+{
+    if (change < 0)
+        throw InvalidPropertyValue("Slider.LargeChange " + std::to_string(change));
+    largeChange_ = change;
+    Show();
+}
+
 bool Slider::UserChange(int32_t value)
 {
-    value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+    value = Clamped(value);
     if (!Reachable()) {
         Show();
         return false;
@@ -51,6 +141,16 @@ bool Slider::UserChange(int32_t value)
     if (changed)
         Fire(onChange);
     return true;
+}
+
+bool Slider::UserKeyDown(int16_t keyCode)
+{
+    const int32_t low = std::min(min_, max_);
+    const int32_t high = std::max(min_, max_);
+    const std::optional<int64_t> target = KeyTarget(keyCode, value_, low, high, smallChange_, largeChange_);
+    if (!target)
+        return Reachable();
+    return UserChange(static_cast<int32_t>(std::clamp<int64_t>(*target, low, high)));
 }
 
 void Slider::Resized()
@@ -66,5 +166,7 @@ void Slider::Show()
     auto* slider = static_cast<QSlider*>(Widget());
     const QSignalBlocker block(slider);
     slider->setRange(std::min(min_, max_), std::max(min_, max_));
+    slider->setSingleStep(smallChange_);
+    slider->setPageStep(largeChange_);
     slider->setValue(value_);
 }

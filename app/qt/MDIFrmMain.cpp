@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QScreen>
 
+#include "app/app_folders.h"
 #include "app/datafiles.h"
 #include "app/graph_geometry.h"
 #include "app/state.h"
@@ -70,6 +71,7 @@ bool MDIFrmMain::Load()
     // is nothing to build.
     ComputeGraphGeometry(ScreenScale);
     ReadStartupDataFiles();
+    CreateAppSubfolders();
     if (!StartSerialComponent())
         return false;
     Offline = True;

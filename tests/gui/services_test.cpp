@@ -58,6 +58,36 @@ TEST(ScriptedServices, FileDialogsReturnTheScriptedPathOrCancel)
     EXPECT_EQ(services.fileDialogs[1].request.initialFolder, "/data/preset");
 }
 
+// A name chosen without an extension is saved with the first pattern's extension; a name with
+// one, an open dialog and a filter without a single extension leave it alone.
+TEST(SaveDialog, ABareNameGetsTheFiltersExtension)
+{
+    const struct {
+        const char* filter;
+        const char* chosen;
+        bool save;
+        const char* returned;
+    } cases[] = {
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test", true, "/data/SpeakerPreset/Test.fsp"},
+        {"file preset (*.TRV)|*.TRV", "/data/preset/live", true, "/data/preset/live.TRV"},
+        {"file preset (*.trg)|*.trg", "/data/my.curves/room", true, "/data/my.curves/room.trg"},
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test.fsp", true, "/data/SpeakerPreset/Test.fsp"},
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test.txt", true, "/data/SpeakerPreset/Test.txt"},
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test", false, "/data/SpeakerPreset/Test"},
+        {"presets (*.fsp;*.fpa)|*.fsp;*.fpa|all (*.*)|*.*", "/data/a", true, "/data/a.fsp"},
+        {"all (*.*)|*.*", "/data/a", true, "/data/a"},
+        {"", "/data/a", true, "/data/a"},
+    };
+    ScriptedServices services;
+    for (const auto& c : cases) {
+        services.paths = {std::string(c.chosen)};
+        const FileDialogRequest request{c.filter, "/data", "", ""};
+        EXPECT_EQ(c.save ? ShowSaveDialog(request) : ShowOpenDialog(request), std::optional<std::string>(c.returned))
+            << c.filter << " " << c.chosen;
+    }
+    EXPECT_EQ(ShowSaveDialog({"file speaker preset (*.fsp)|*.fsp", "/data", "", ""}), std::nullopt);
+}
+
 TEST(ScriptedServices, SleepIsRecordedAndReturnsAtOnce)
 {
     ScriptedServices services;

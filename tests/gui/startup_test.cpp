@@ -13,8 +13,12 @@
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/indicators.h"
 #include "presets/bank_cache.h"
+#include "presets/qt/FrmCreaListUser.h"
+#include "presets/qt/FrmPowerAmpPreset.h"
+#include "presets/qt/FrmSpeakerPreset.h"
 #include "sim/sim_pty_link.h"
 #include "sim/sim_unit.h"
+#include "support/file_bytes.h"
 #include "support/qt/watched_services.h"
 #include "support/temp_folder.h"
 #include "ui/twips.h"
@@ -159,6 +163,57 @@ TEST_F(StartupTest, DataFilesThatCannotBeCreatedCountAsEmpty)
 
     StartUp();
     EXPECT_TRUE(std::all_of(TargetCurve.begin(), TargetCurve.end(), [](double v) { return v == 0; }));
+    EXPECT_NE(ControlWindows[0], nullptr);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.endCount, 0);
+}
+
+// The folders the file dialogs start in exist after a first start, so a preset saved under a
+// bare name lands in its folder with its extension and shows in "Preset Usuario".
+TEST_F(StartupTest, AFirstSaveInAFreshFolderShowsInTheUserList)
+{
+    StartUp();
+    for (const char* name : {"preset", "SpeakerPreset", "PowerAmpPreset", "Target"})
+        EXPECT_TRUE(fs::is_directory(folder.File(name))) << name;
+
+    PresetChannel = 3;
+    services.paths = {folder.File("SpeakerPreset/Test"), folder.File("PowerAmpPreset/Rack")};
+    {
+        FrmSpeakerPreset speaker;
+        speaker.Text1.UserType("Test");
+        ASSERT_TRUE(speaker.Command1[0].UserClick());
+        EXPECT_TRUE(speaker.PresetSaved);
+        FrmPowerAmpPreset amp;
+        amp.Text1.UserType("Rack");
+        ASSERT_TRUE(amp.Command1[0].UserClick());
+        EXPECT_TRUE(amp.PresetSaved);
+    }
+    ASSERT_EQ(services.fileDialogs.size(), 2u);
+    EXPECT_EQ(services.fileDialogs[0].request.initialFolder, folder.File("SpeakerPreset"));
+    EXPECT_EQ(FileBytes(folder.File("SpeakerPreset/Test.fsp")).size(), 48u);
+    EXPECT_EQ(FileBytes(folder.File("PowerAmpPreset/Rack.fpa")).size(), 32u);
+    EXPECT_FALSE(fs::exists(folder.File("SpeakerPreset/Test")));
+
+    FrmCreaListUser lists;
+    ASSERT_EQ(lists.File1.ListCount(), 1);
+    EXPECT_EQ(lists.File1.List(0), "Test.fsp");
+    ASSERT_EQ(lists.File2.ListCount(), 1);
+    EXPECT_EQ(lists.File2.List(0), "Rack.fpa");
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// Only folders are made: a file or a link in a folder's place stays what it was.
+TEST_F(StartupTest, AnEntryInASubfoldersPlaceIsLeftAsItIs)
+{
+    WriteBytes(folder.File("Target"), {1, 2, 3});
+    fs::create_symlink(folder.File("nowhere"), folder.File("SpeakerPreset"));
+
+    StartUp();
+    EXPECT_TRUE(fs::is_regular_file(folder.File("Target")));
+    EXPECT_EQ(FileBytes(folder.File("Target")), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(fs::is_symlink(folder.File("SpeakerPreset")));
+    EXPECT_FALSE(fs::exists(folder.File("nowhere")));
+    EXPECT_TRUE(fs::is_directory(folder.File("PowerAmpPreset")));
     EXPECT_NE(ControlWindows[0], nullptr);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(services.endCount, 0);

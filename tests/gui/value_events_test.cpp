@@ -7,6 +7,9 @@
 #include "ui/slider.h"
 #include "ui/up_down.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSlider>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -42,6 +45,55 @@ TEST(SliderEvents, ValueSetByCodeRunsNothingButAUsersMoveDoes)
     EXPECT_EQ(slider.Value(), 48);
 }
 
+TEST(SliderEvents, KeysMoveTowardMinWithUpAndPageUpByTheSmallAndLargeChange)
+{
+    QWidget window;
+    Slider slider(&window);
+    slider.SetMin(10);
+    slider.SetMax(40);
+    slider.SetValue(25);
+    EXPECT_EQ(slider.SmallChange(), 1);
+    EXPECT_EQ(slider.LargeChange(), 5);
+    slider.SetSmallChange(2);
+    slider.SetLargeChange(7);
+    Counter changes;
+    slider.onChange = changes.Handler();
+    auto* widget = static_cast<QSlider*>(slider.Widget());
+
+    struct Press {
+        Qt::Key key;
+        int32_t value;
+        int changes;  // onChange runs so far
+    };
+    const Press presses[] = {
+        {Qt::Key_Up, 23, 1},       {Qt::Key_Left, 21, 2},     {Qt::Key_Down, 23, 3},
+        {Qt::Key_Right, 25, 4},    {Qt::Key_PageUp, 18, 5},   {Qt::Key_PageDown, 25, 6},
+        {Qt::Key_PageUp, 18, 7},   {Qt::Key_PageUp, 11, 8},   {Qt::Key_PageUp, 10, 9},   // held at Min
+        {Qt::Key_Up, 10, 9},       {Qt::Key_Home, 10, 9},     {Qt::Key_End, 40, 10},
+        {Qt::Key_Down, 40, 10},    {Qt::Key_Home, 10, 11},
+        {Qt::Key_A, 10, 11},       // not a slider key
+    };
+    for (const bool upright : {false, true}) {
+        // Standing upright does not turn the keys round.
+        slider.Move(0, 0, upright ? 300 : 1500, upright ? 1500 : 300);
+        slider.SetValue(25);
+        changes.count = 0;
+        for (const Press& p : presses) {
+            SCOPED_TRACE(testing::Message() << upright << " key " << p.key);
+            QKeyEvent press(QEvent::KeyPress, p.key, Qt::NoModifier);
+            QApplication::sendEvent(widget, &press);
+            EXPECT_EQ(slider.Value(), p.value);
+            EXPECT_EQ(widget->value(), p.value);
+            EXPECT_EQ(changes.count, p.changes);
+        }
+    }
+
+    slider.SetEnabled(false);
+    EXPECT_FALSE(slider.UserKeyDown(40));
+    EXPECT_EQ(slider.Value(), 10);
+    EXPECT_EQ(changes.count, 11);
+}
+
 TEST(SliderEvents, OutOfRangeValueIsRefused)
 {
     QWidget window;
@@ -51,6 +103,8 @@ TEST(SliderEvents, OutOfRangeValueIsRefused)
     EXPECT_THROW(slider.SetValue(7), InvalidPropertyValue);
     EXPECT_THROW(slider.SetValue(-1), InvalidPropertyValue);
     EXPECT_EQ(slider.Value(), 3);
+    EXPECT_THROW(slider.SetSmallChange(-1), InvalidPropertyValue);
+    EXPECT_THROW(slider.SetLargeChange(-1), InvalidPropertyValue);
 }
 
 TEST(ScrollBarEvents, ValueSetByCodeRunsChangeInsideTheAssignmentOnlyWhenItChanges)
