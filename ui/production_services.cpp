@@ -79,14 +79,24 @@ std::vector<Choice> ChoicesOf(int32_t buttons)
 // Repaints, at once, whatever the program's windows show in `area` (screen coordinates), where a
 // box has just closed. The caller may go straight into a transfer that blocks the event loop for
 // minutes; without this the closed box would stay painted over the windows until it ends.
+// A window repainting itself draws only what lies between its opaque children, so every widget
+// under the area is marked first and the window then paints them all in one go.
 void RepaintUnder(const QRect& area)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window->isMinimized())
             continue;
         const QRect under = QRect(window->mapFromGlobal(area.topLeft()), area.size()) & window->rect();
-        if (!under.isEmpty())
-            window->repaint(under);
+        if (under.isEmpty())
+            continue;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->isWindow())
+                continue;
+            const QRect part = QRect(widget->mapFromGlobal(area.topLeft()), area.size()) & widget->rect();
+            if (!part.isEmpty())
+                widget->update(part);
+        }
+        window->repaint(under);
     }
 }
 

@@ -27,9 +27,10 @@ QDialog* ShownDialog()
     return nullptr;
 }
 
-// A window that notes every region it paints, and whether a box was showing at that moment.
+// A widget that notes every region it paints, and whether a box was showing at that moment.
 class PaintLog : public QWidget {
 public:
+    using QWidget::QWidget;
     struct Paint {
         QRegion region;
         bool boxShown;
@@ -81,11 +82,15 @@ TEST(BoxRepaint, WindowsUnderAClosedBoxAreRepaintedBeforeTheCallReturns)
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PaintLog window;
+        // The window's face is an opaque child, as the program's windows are made of.
+        QWidget window;
         window.setGeometry(0, 0, 640, 480);
+        PaintLog face(&window);
+        face.setGeometry(window.rect());
+        face.setAutoFillBackground(true);
         window.show();
         QApplication::processEvents();
-        window.paints.clear();
+        face.paints.clear();
 
         QRect boxArea;
         QTimer::singleShot(0, [&] {
@@ -97,9 +102,9 @@ TEST(BoxRepaint, WindowsUnderAClosedBoxAreRepaintedBeforeTheCallReturns)
         ProductionServices services;
         c.open(services);
 
-        const QRect under = QRect(window.mapFromGlobal(boxArea.topLeft()), boxArea.size()) & window.rect();
+        const QRect under = QRect(face.mapFromGlobal(boxArea.topLeft()), boxArea.size()) & face.rect();
         ASSERT_FALSE(under.isEmpty()) << "the box stood over the window";
-        EXPECT_TRUE((QRegion(under) - window.PaintedAfterTheBox()).isEmpty())
+        EXPECT_TRUE((QRegion(under) - face.PaintedAfterTheBox()).isEmpty())
             << "the area under the box is left unpainted until events run again";
     }
 }
