@@ -8,10 +8,10 @@
 #include "app/state.h"
 #include "app/text_lists.h"
 #include "link/unit_state.h"
+#include "support/qt/cut_texts.h"
 #include "support/qt/offline_panel.h"
 #include "support/qt/scripted_services.h"
 
-#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -21,31 +21,6 @@
 #include <vector>
 
 namespace {
-
-// Texts of the window's labels that need more than one line of their place.
-std::vector<std::string> CutLabels(const QWidget& window)
-{
-    std::vector<std::string> cut;
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->text().isEmpty())
-            continue;
-        const QFontMetrics metrics(label->font());
-        const QRect area = label->contentsRect();
-        if (label->text().contains(u'\n') || metrics.horizontalAdvance(label->text()) > area.width()
-            || metrics.height() > area.height())
-            cut.push_back(label->text().toStdString());
-    }
-    return cut;
-}
-
-std::vector<std::string> CutCheckBoxes(const QWidget& window)
-{
-    std::vector<std::string> cut;
-    for (const QCheckBox* box : window.findChildren<QCheckBox*>())
-        if (box->sizeHint().width() > box->width())
-            cut.push_back(box->text().toStdString());
-    return cut;
-}
 
 // The names that `field` may show, those of `names` that do not fit on one line of it.
 template <size_t N>
@@ -76,7 +51,7 @@ TEST_F(PresetCaptureLookTest, SpeakerPresetShowsEveryTextWhole)
 {
     FrmSpeakerPreset window;
     EXPECT_EQ(CutLabels(window), std::vector<std::string>{});
-    EXPECT_EQ(CutCheckBoxes(window), std::vector<std::string>{});
+    EXPECT_EQ(CutBoxTexts(window), std::vector<std::string>{});
     for (int s = 0; s < 3; ++s)
         EXPECT_EQ(CutNames(window.PeqType[s], EqTypeNames), std::vector<std::string>{}) << "Filter " << s + 1;
     for (int f = 0; f < 2; ++f)
