@@ -45,8 +45,8 @@ TEST(NotchViewLook, TextsFitAndNothingLeavesTheWindow)
     }
 }
 
-// The column heading is one line as written, "Fc (Hz)" centred over the frequency boxes and
-// "Insert" over the ON/OFF boxes.
+// The column heading is one line as written, with "Fc (Hz)" over the column of frequency boxes
+// and "Insert" over the column of ON/OFF boxes.
 TEST(NotchViewLook, TheHeadingStandsOnOneLineOverItsColumns)
 {
     ScriptedServices services;
