@@ -3,10 +3,28 @@
 #include "ui/ansi.h"
 #include "ui/color.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
+
+// Tells the facade when the font changes, set on the label itself or taken over from a parent.
+class CaptionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onFontChange;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange && onFontChange)
+            onFontChange();
+    }
+};
 
 // A label takes "&&" for one ampersand and a single "&" as the mark of an access key.
 QString LabelText(const QString& caption)
@@ -26,8 +44,8 @@ QString LabelText(const QString& caption)
 }
 
 // Runs of several blanks between words are padding that pushes the next word onto a new line of
-// a narrow label; shown literally they scatter the words. Such a caption is shown as those words
-// on lines of their own, so a centred label centres them as one block.
+// a narrow label; wrapped as they stand they scatter the words. Such a caption is shown as those
+// words on lines of their own, so a centred label centres them as one block.
 QString PaddedLinesText(const QString& caption)
 {
     static const QRegularExpression padding(QStringLiteral(" {3,}"));
@@ -37,13 +55,29 @@ QString PaddedLinesText(const QString& caption)
     return trimmed.split(padding).join(u'\n');
 }
 
+// The caption as it is when it fits on one line of the label, else its padded runs line by line.
+QString ShownCaption(const QString& text, const QLabel& label)
+{
+    const QString lines = PaddedLinesText(text);
+    if (lines == text || label.fontMetrics().horizontalAdvance(text) <= label.contentsRect().width())
+        return text;
+    return lines;
+}
+
 } // namespace
 
 Label::Label(QWidget* parent)
-    : Control(new QLabel(parent), vbButtonText, vbButtonFace, MouseRouting::EventsAndClicks)
+    : Control(new CaptionLabel(parent), vbButtonText, vbButtonFace, MouseRouting::EventsAndClicks)
 {
     label()->setWordWrap(true);
     label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    static_cast<CaptionLabel*>(label())->onFontChange = [this] { ShowCaption(); };
+}
+
+Label::~Label()
+{
+    if (Widget())
+        static_cast<CaptionLabel*>(label())->onFontChange = nullptr;
 }
 
 QLabel* Label::label() const { return static_cast<QLabel*>(Widget()); }
@@ -51,8 +85,13 @@ QLabel* Label::label() const { return static_cast<QLabel*>(Widget()); }
 void Label::SetCaption(const std::string& caption)
 {
     caption_ = caption;
+    ShowCaption();
+}
+
+void Label::ShowCaption()
+{
     if (Widget())
-        label()->setText(PaddedLinesText(LabelText(FromAnsi(caption))));
+        label()->setText(ShownCaption(LabelText(FromAnsi(caption_)), *label()));
 }
 
 QString Label::ShownText() const { return Widget() ? label()->text() : QString(); }

@@ -4,9 +4,12 @@
 //   l.onClick = [&] { ... };            // test: l.UserClick();
 //
 // The caption is data: "InputA&&B" shows as "InputA&B", as a label shows an ampersand. Words
-// spaced apart by runs of three or more blanks (padding meant to wrap them onto lines of their
-// own) show one run per line: "      Guardar      Preset Bafle" shows as "Guardar" over
-// "Preset Bafle".
+// spaced apart by runs of three or more blanks are padding: where the whole caption fits the
+// label's width in its font it shows on one line as it is, blanks included, so "  Fc (Hz)   Insert"
+// keeps its words over their columns; where it does not, the padding was meant to wrap the words
+// onto lines of their own, and each run shows on a line of its own: "      Guardar      Preset
+// Bafle" in a narrow label shows as "Guardar" over "Preset Bafle". The choice is made again when
+// the label is moved or resized and when its font changes.
 // Alignment 0 left, 1 right, 2 centre; BackStyle 0 transparent, 1 opaque (BackColor).
 #pragma once
 
@@ -19,6 +22,7 @@ class QLabel;
 class Label : public Control {
 public:
     explicit Label(QWidget* parent);
+    ~Label() override;
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -32,9 +36,11 @@ public:
 
 protected:
     bool FillsBackground() const override { return backStyle_ == 1 && Control::FillsBackground(); }
+    void Resized() override { ShowCaption(); }
 
 private:
     QLabel* label() const;
+    void ShowCaption();
 
     std::string caption_;
     int16_t alignment_ = 0;

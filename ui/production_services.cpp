@@ -76,6 +76,38 @@ std::vector<Choice> ChoicesOf(int32_t buttons)
     }
 }
 
+// Repaints, at once, whatever the program's windows show in `area` (screen coordinates), where a
+// box has just closed. The caller may go straight into a transfer that blocks the event loop for
+// minutes; without this the closed box would stay painted over the windows until it ends.
+// A window repainting itself draws only what lies between its opaque children, so every widget
+// under the area is marked first and the window then paints them all in one go.
+void RepaintUnder(const QRect& area)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->isMinimized())
+            continue;
+        const QRect under = QRect(window->mapFromGlobal(area.topLeft()), area.size()) & window->rect();
+        if (under.isEmpty())
+            continue;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->isWindow())
+                continue;
+            const QRect part = QRect(widget->mapFromGlobal(area.topLeft()), area.size()) & widget->rect();
+            if (!part.isEmpty())
+                widget->update(part);
+        }
+        window->repaint(under);
+    }
+}
+
+// Runs a box or dialog modally and repaints the windows where it stood once it has closed.
+int ExecAndRepaint(QDialog& dialog)
+{
+    const int result = dialog.exec();
+    RepaintUnder(dialog.frameGeometry());
+    return result;
+}
+
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(QApplication::activeWindow(), FromAnsi(request.title),
@@ -93,7 +125,7 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
         dialog.setDefaultSuffix(FromAnsi(SaveDialogExtension(request.filter)));
     if (!request.fileName.empty())
         dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecAndRepaint(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
@@ -110,7 +142,7 @@ int16_t ProductionServices::ShowMessage(const std::string& text, int32_t buttons
     const std::vector<Choice> choices = ChoicesOf(buttons);
     for (const Choice& choice : choices)
         box.addButton(choice.button);
-    box.exec();
+    ExecAndRepaint(box);
     const auto clicked = box.standardButton(box.clickedButton());
     for (const Choice& choice : choices)
         if (choice.button == clicked)

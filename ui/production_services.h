@@ -1,5 +1,7 @@
 // The services as the program runs them: QMessageBox, QFileDialog, a blocking sleep, QTimer-driven
 // timers, Qt cursors, quitting the application, QDialog::exec(). See ui/services.h.
+// A message box or file dialog returns only once the windows under it have repainted the area it
+// covered, so a caller may block the event loop right after it (a transfer of minutes).
 //
 // The start-up registers what must happen before the program ends (closing the serial port):
 //   SetProgramEndHook([] { if (SerialIsOpen() == True) SerialClose(); });

@@ -1,6 +1,7 @@
 #include "link/qt/FrmSelect.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <string>
 
 #include "app/state.h"
@@ -30,6 +31,10 @@ FrmSelect::FrmSelect(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FrmSelect");
     setWindowTitle("Select");
+    // A narrow window: its option and label texts fit their places only in a narrow small font.
+    QFont compact(QStringLiteral("DejaVu Sans Condensed"));
+    compact.setPointSizeF(8);
+    setFont(compact);
     Build();
     Load();
 }

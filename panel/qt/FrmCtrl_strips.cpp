@@ -216,7 +216,8 @@ void FrmCtrl::BuildOutputStrip(int ch)
         const int s = 3 * p + k;
         QWidget* section = AddContainer(eq.Widget(), Px(6 + 208 * k), Px(16), Px(204), Px(158));
         AddLegend(section, 0, Px(2), Px(14), Px(14), QString::number(k + 1), Qt::AlignCenter, 8.0);
-        ComboBox& type = AddControl(Combo4, s, section, Px(16), 0, Px(112), Px(19));
+        AddLegend(section, Px(16), 0, Px(24), Px(19), QStringLiteral("Type"), Qt::AlignLeft | Qt::AlignVCenter);
+        ComboBox& type = AddControl(Combo4, s, section, Px(42), 0, Px(86), Px(19));
         AddItems(type, {"Peaking EQ", "6   HiSHF", "12 HiSHF", "Q  HiSHF", "6   LoSHF", "12 LoSHF", "Q  LoSHF",
                         "All Pass I", "All Pass II"});
         StyleList(type);

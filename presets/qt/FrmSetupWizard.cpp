@@ -7,9 +7,7 @@
 #include "ui/services.h"
 
 #include <QFont>
-#include <QLabel>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -67,18 +65,6 @@ void ReadableWhileDisabled(OptionButton& option)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(64, 64, 64));
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
     option.Widget()->setPalette(palette);
-}
-
-// The service captions are laid out with runs of blanks for the button's width; shown one piece a
-// line, centred, they read the same whatever the font.
-void ShowInLines(Label& caption)
-{
-    auto* label = qobject_cast<QLabel*>(caption.Widget());
-    if (label == nullptr) return;
-    QStringList pieces =
-        QString::fromStdString(caption.Caption()).split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
-    for (QString& piece : pieces) piece = piece.trimmed();
-    label->setText(pieces.join('\n'));
 }
 
 void SelectFirst(ListControl& list)
@@ -257,7 +243,6 @@ void FrmSetupWizard::BuildServiceButtons(QWidget* page)
         caption.SetBackStyle(0);
         caption.SetForeColor(vbWhite);
         caption.SetAlignment(2);
-        ShowInLines(caption);
         caption.onClick = [this, b] { ServiceClick(b); };
     }
 }

@@ -79,7 +79,8 @@ void FrmSpeakerPreset::Build()
 
     StylePresetGroup(LevelFrame, "Level [dBu]", 2640, 5760, 2415, 735);
     StylePresetField(Level, 120, 360, 615, FieldHeight);
-    Check1.Move(960, 360, 1215, 195);
+    // Wider than the designed 1215 twips: the box and "Include level" need 1335 in our font.
+    Check1.Move(960, 360, 1335, 195);
     Check1.SetCaption("Include level");
     Check1.SetBackColor(PresetWindowColour);
     Check1.SetForeColor(vbWhite);

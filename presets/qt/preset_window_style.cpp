@@ -35,6 +35,7 @@ void FitButtonCaption(CommandButton& button)
 void StylePresetWindow(QDialog& window, const std::string& title, double width, double height)
 {
     FixPresetDialog(window, title, width, height);
+    UseCompactFont(window);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, ToQColor(PresetWindowColour));
     palette.setColor(QPalette::WindowText, ToQColor(vbWhite));

@@ -16,13 +16,14 @@ constexpr uint32_t PresetFieldColour = RGB(64, 64, 64);
 // Title and fixed size in twips; no minimise or maximise button, no taskbar entry.
 void FixPresetDialog(QDialog& window, const std::string& title, double width, double height);
 
-// The narrow small font of the list windows, whose buttons and columns are tight for their texts.
+// The narrow small font of the list and capture windows, whose buttons, columns and fields are
+// tight for their texts.
 void UseCompactFont(QDialog& window);
 
 // Shrinks the button's font, if need be, until its caption fits its width.
 void FitButtonCaption(CommandButton& button);
 
-// As FixPresetDialog, on a grey background with white captions.
+// As FixPresetDialog, in the compact font on a grey background with white captions.
 void StylePresetWindow(QDialog& window, const std::string& title, double width, double height);
 
 // A group frame with a white caption on the window's grey.

@@ -13,11 +13,14 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -148,6 +151,47 @@ TEST(ControlProperties, WordsPaddedApartShowOneRunPerLine)
         EXPECT_EQ(label.Caption(), c.caption);
         EXPECT_EQ(label.ShownText(), c.shown) << c.caption;
     }
+}
+
+// Padding that fits the label's width is only spacing: the caption shows on one line as it is,
+// blanks and all. The choice follows the label's width and font as they change.
+TEST(ControlProperties, PaddedCaptionThatFitsItsLabelShowsOnOneLineAsItIs)
+{
+    const QString heading = QStringLiteral("  Fc (Hz)           Insert");
+    const QString lines = QStringLiteral("Fc (Hz)\nInsert");
+    QWidget window;
+    Label label(&window);
+    label.SetCaption("  Fc (Hz)           Insert");
+    const int oneLine = label.Widget()->fontMetrics().horizontalAdvance(heading);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QString shown;
+    };
+    const Step steps[] = {
+        {"wide enough", [&] { label.Move(0, 0, PixelsToTwips(oneLine + 2), 255); }, heading},
+        {"narrower than the line", [&] { label.SetWidth(PixelsToTwips(oneLine - 10)); }, lines},
+        {"wide again", [&] { label.SetWidth(PixelsToTwips(oneLine + 2)); }, heading},
+        {"a larger font on the window",
+         [&] {
+             QFont larger = window.font();
+             larger.setPointSizeF(window.font().pointSizeF() * 1.5);
+             window.setFont(larger);
+         },
+         lines},
+        {"a smaller font of its own",
+         [&] {
+             QFont smaller = label.Widget()->font();
+             smaller.setPointSizeF(window.font().pointSizeF() / 1.5 / 1.2);
+             label.Widget()->setFont(smaller);
+         },
+         heading},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(label.ShownText(), step.shown) << step.what;
+    }
+    EXPECT_EQ(label.Caption(), "  Fc (Hz)           Insert");
 }
 
 TEST(ControlProperties, CaptionsAreOneBytePerCharacter)

@@ -13,6 +13,7 @@
 #include "link/device_select.h"
 #include "link/qt/FrmNameDevice.h"
 #include "link/qt/FrmSelect.h"
+#include "support/qt/cut_texts.h"
 #include "support/qt/scripted_services.h"
 #include "ui/twips.h"
 
@@ -73,6 +74,14 @@ TEST_F(DeviceSelectWindowTest, MissingFilesShowIdentifier1AndNoPort)
     EXPECT_FALSE(window.Frame1.Enabled());
     EXPECT_FALSE(window.Frame2.Enabled());
     EXPECT_EQ(window.width(), TwipsToPixels(2805));
+}
+
+// Every label and option reads whole on one line of its place.
+TEST_F(DeviceSelectWindowTest, EveryTextFitsItsPlace)
+{
+    FrmSelect window;
+    EXPECT_EQ(CutLabels(window), std::vector<std::string>{});
+    EXPECT_EQ(CutBoxTexts(window), std::vector<std::string>{});
 }
 
 TEST_F(DeviceSelectWindowTest, FileValuesAreShownAndOutOfRangeOnesTakeTheFirstEntry)

@@ -7,6 +7,7 @@
 #include "support/qt/scripted_services.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +41,41 @@ TEST(NotchViewLook, TextsFitAndNothingLeavesTheWindow)
             EXPECT_LE(title.Widget()->geometry().right(), hz.Widget()->geometry().left()) << i;
             EXPECT_LE(hz.Widget()->geometry().right(), insert.Widget()->geometry().left()) << i;
             EXPECT_TRUE(frame.contains(insert.Widget()->geometry())) << i;
+        }
+    }
+}
+
+// The column heading is one line as written, with "Fc (Hz)" over the column of frequency boxes
+// and "Insert" over the column of ON/OFF boxes.
+TEST(NotchViewLook, TheHeadingStandsOnOneLineOverItsColumns)
+{
+    ScriptedServices services;
+    SharedStateReset reset;
+    Offline = True;
+    FrmFbkView window;
+    for (int input = 0; input < 2; ++input) {
+        SCOPED_TRACE(input);
+        const Label& heading = window.Label5[input];
+        const QString shown = heading.ShownText();
+        EXPECT_EQ(shown, QString::fromStdString(heading.Caption()));
+        const QFontMetrics metrics(heading.Widget()->font());
+        const QRect area = static_cast<QLabel*>(heading.Widget())->contentsRect();
+        EXPECT_LE(metrics.horizontalAdvance(shown), area.width());
+        EXPECT_LE(metrics.height(), area.height());
+        struct Column {
+            QString word;
+            const Label& box;
+        };
+        const Column columns[] = {{QStringLiteral("Fc (Hz)"), window.Label1[12 * input]},
+                                  {QStringLiteral("Insert"), window.Label3[12 * input]}};
+        for (const Column& column : columns) {
+            const qsizetype at = shown.indexOf(column.word);
+            ASSERT_GE(at, 0) << column.word.toStdString();
+            const int left = heading.Widget()->x() + area.left() + metrics.horizontalAdvance(shown.left(at));
+            const int centre = left + metrics.horizontalAdvance(column.word) / 2;
+            const QRect box = column.box.Widget()->geometry();
+            EXPECT_GE(centre, box.left()) << column.word.toStdString();
+            EXPECT_LE(centre, box.right()) << column.word.toStdString();
         }
     }
 }

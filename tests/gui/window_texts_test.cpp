@@ -10,6 +10,9 @@
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -146,6 +149,39 @@ TEST_F(WindowTextsTest, PaddedCaptionsAreCentredLinesThatFit)
                                            << area.width() << "x" << area.height();
         EXPECT_EQ(c.shown.count(u'\n') + 1, needed.height() / widget->fontMetrics().lineSpacing())
             << "no line wraps again";
+    }
+}
+
+// Each parametric section's type list has its "Type" label on its left, on the list's row, clear
+// of the section number; the label and every type name fit where they stand.
+TEST_F(WindowTextsTest, EverySectionTypeListHasItsTypeLabel)
+{
+    for (int s = 0; s < 18; ++s) {
+        SCOPED_TRACE(s);
+        QComboBox* list = static_cast<QComboBox*>(panel->Combo4[s].Widget());
+        QWidget* section = list->parentWidget();
+        std::vector<QLabel*> type, number;
+        for (QLabel* label : section->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->text() == QStringLiteral("Type"))
+                type.push_back(label);
+            if (label->text() == QString::number(s % 3 + 1))
+                number.push_back(label);
+        }
+        ASSERT_EQ(type.size(), 1u);
+        ASSERT_EQ(number.size(), 1u);
+        const QRect label = type[0]->geometry();
+        EXPECT_LE(label.right(), list->geometry().left());
+        EXPECT_LE(number[0]->geometry().right(), label.left());
+        const int row = list->geometry().center().y();
+        EXPECT_TRUE(label.top() <= row && row <= label.bottom());
+        EXPECT_LE(type[0]->fontMetrics().horizontalAdvance(type[0]->text()), type[0]->contentsRect().width());
+
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width())
+                << list->itemText(i).toStdString();
     }
 }
 
