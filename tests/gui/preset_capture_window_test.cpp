@@ -213,7 +213,9 @@ TEST_F(PresetCaptureTest, CancelOrFailedWriteKeepsTheWindowOpenAndAFailedWriteSa
     EXPECT_TRUE(services.messages.empty()) << "cancelling says nothing";
 
     // A path that cannot be written: a missing folder, a folder chosen as the file.
-    for (const std::string& unwritable : {folder.File("NoSuchFolder/a.fsp"), folder.File("SpeakerPreset")}) {
+    fs::create_directory(folder.File("Folder.fsp"));
+    fs::create_directory(folder.File("Folder.fpa"));
+    for (const std::string& unwritable : {folder.File("NoSuchFolder/a.fsp"), folder.File("Folder.fsp")}) {
         SCOPED_TRACE(unwritable);
         services.messages.clear();
         services.paths.push_back(unwritable);
@@ -227,11 +229,11 @@ TEST_F(PresetCaptureTest, CancelOrFailedWriteKeepsTheWindowOpenAndAFailedWriteSa
 
     FrmPowerAmpPreset amp;
     services.messages.clear();
-    services.paths.push_back(folder.File("PowerAmpPreset"));
+    services.paths.push_back(folder.File("Folder.fpa"));
     EXPECT_FALSE(Closes(amp, 0));
     EXPECT_FALSE(amp.PresetSaved);
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, " No se pudo guardar PowerAmpPreset");
+    EXPECT_EQ(services.messages[0].text, " No se pudo guardar Folder.fpa");
 
     ASSERT_TRUE(window.Check1.UserClick());  // unticked for the second save
     const std::string path = folder.File("SpeakerPreset/b.fsp");
