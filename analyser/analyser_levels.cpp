@@ -1,5 +1,7 @@
 #include "analyser/analyser_levels.h"
 
+#include "analyser/target_curve.h"
+
 #include "app/numtext.h"
 #include "app/tables.h"
 
@@ -46,7 +48,7 @@ double TargetBandDb(int position) { return (16 - position) / 2.0 - 4; }
 
 int TargetPosition(double levelDb)
 {
-    return std::clamp(static_cast<int>(RoundHalfEven(8 - 2 * levelDb)), 0, TargetBandPositions);
+    return CInt(TargetBandPositions / 2 - 2 * HeldTargetLevel(levelDb));
 }
 
 const std::array<double, AnalyserBandCount> ToneAmplitudeCal = {

@@ -64,8 +64,8 @@ int KnobPosition(double top, double topMin, double topMax, int positions);
 // The band boxes: (48 - position) / 2 - 12 dB and (16 - position) / 2 - 4 dB.
 double EqBandDb(int position);
 double TargetBandDb(int position);
-// The target slider position of a level (8 - 2 x level, a half to even),
-// held to 0..16.
+// The target slider position of a level held to -4..+4 dB (NaN as 0 dB):
+// 8 - 2 x level, a half to even, 0..16.
 int TargetPosition(double levelDb);
 
 // ---- tone method DSP writes ------------------------------------------------

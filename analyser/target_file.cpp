@@ -46,6 +46,6 @@ bool ReadTargetCurveFile(const std::string& path, TargetLevels& curve)
     if (!ReadRecordFile(path, bytes.data(), bytes.size())) return false;
     // Bytes past the end stay 0: a record beyond it reads 0 dB.
     for (int k = 0; k < TargetBandCount; ++k)
-        curve[k] = GetDouble(bytes, std::size_t(TargetRecordBytes) * k);
+        curve[k] = HeldTargetLevel(GetDouble(bytes, std::size_t(TargetRecordBytes) * k));
     return true;
 }

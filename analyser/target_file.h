@@ -29,6 +29,7 @@ constexpr int TargetCurveFileBytes = (TargetBandCount - 1) * TargetRecordBytes +
 // False when the file could not be opened or written, or is no regular file.
 bool WriteTargetIni(const std::string& path, const TargetLevels& curve);
 bool WriteTargetCurveFile(const std::string& path, const TargetLevels& curve);
-// Reads an existing file; a record beyond its end reads 0 dB. False (curve
-// untouched) when the file cannot be opened or read, or is no regular file.
+// Reads an existing file; a record beyond its end reads 0 dB, every level is
+// held to -4..+4 dB (NaN reads 0). False (curve untouched) when the file
+// cannot be opened or read, or is no regular file.
 bool ReadTargetCurveFile(const std::string& path, TargetLevels& curve);

@@ -69,7 +69,7 @@ void ReadTargetFile()
     std::array<uint8_t, TargetFileBytes> bytes{};
     ReadDataFileBytes(DataFilePath("Target.ini"), bytes.data(), bytes.size());
     for (int band = 0; band < TargetBandCount; ++band)
-        TargetCurve[band] = DoubleFromLittleEndian(bytes.data() + band * 8);
+        TargetCurve[band] = HeldTargetLevel(DoubleFromLittleEndian(bytes.data() + band * 8));
 }
 
 void ReadBankCaches()

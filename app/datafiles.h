@@ -21,7 +21,8 @@ std::string DataFilePath(const std::string& name);
 // Returns the number of bytes read; dest beyond them is left as it was.
 std::size_t ReadDataFileBytes(const std::string& path, uint8_t* dest, std::size_t count);
 
-// "Target.ini" into TargetCurve (28 little-endian doubles).
+// "Target.ini" into TargetCurve (28 little-endian doubles), each held to the
+// target's -4..+4 dB (NaN reads 0).
 void ReadTargetFile();
 
 // "Spfdb.ini", "Spudb.ini", "Pafdb.ini" and "Paudb.ini" into the bank caches,

@@ -1,5 +1,6 @@
 #include "ui/twips.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,6 +15,11 @@ void SetTwipsPerPixel(double value)
         twipsPerPixel = value;
 }
 
-int TwipsToPixels(double twips) { return static_cast<int>(std::nearbyint(twips / twipsPerPixel)); }
+int TwipsToPixels(double twips)
+{
+    const double pixels = std::nearbyint(twips / twipsPerPixel);
+    if (std::isnan(pixels)) return 0;
+    return static_cast<int>(std::clamp(pixels, -double(MaxPixels), double(MaxPixels)));
+}
 
 double PixelsToTwips(double pixels) { return pixels * twipsPerPixel; }

@@ -7,6 +7,10 @@
 double TwipsPerPixel();
 void SetTwipsPerPixel(double twipsPerPixel);
 
-// Twips to whole pixels, rounded half to even.
+// The largest coordinate or size in pixels a widget takes (Qt's QWIDGETSIZE_MAX).
+constexpr int MaxPixels = (1 << 24) - 1;
+
+// Twips to whole pixels, rounded half to even, held to -MaxPixels..MaxPixels;
+// NaN gives 0.
 int TwipsToPixels(double twips);
 double PixelsToTwips(double pixels);

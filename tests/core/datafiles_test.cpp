@@ -111,7 +111,7 @@ TEST_F(DataFiles, TargetCurveIsLittleEndianDoubles)
     std::vector<uint8_t> bytes(224, 0);
     bytes[6] = 0xF8;
     bytes[7] = 0x3F;
-    const auto last = LittleEndian({-12.25});
+    const auto last = LittleEndian({-3.25});
     std::copy(last.begin(), last.end(), bytes.begin() + 27 * 8);
     Write("Target.ini", bytes);
 
@@ -119,18 +119,18 @@ TEST_F(DataFiles, TargetCurveIsLittleEndianDoubles)
 
     EXPECT_EQ(TargetCurve[0], 1.5);
     EXPECT_EQ(TargetCurve[1], 0.0);
-    EXPECT_EQ(TargetCurve[27], -12.25);
+    EXPECT_EQ(TargetCurve[27], -3.25);
 }
 
 TEST_F(DataFiles, ShortTargetFileFillsWhatItCovers)
 {
     std::vector<double> values;
-    for (int k = 0; k < 12; ++k) values.push_back(k - 5.5);
+    for (int k = 0; k < 12; ++k) values.push_back((k - 5.5) / 2);
     Write("Target.ini", LittleEndian(values));  // 96 bytes
 
     ReadTargetFile();
 
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(TargetCurve[k], k - 5.5) << k;
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(TargetCurve[k], (k - 5.5) / 2) << k;
     for (int k = 12; k < 28; ++k) EXPECT_EQ(TargetCurve[k], 0.0) << k;
     EXPECT_EQ(fs::file_size(folder / "Target.ini"), 96u);
 }
@@ -138,12 +138,12 @@ TEST_F(DataFiles, ShortTargetFileFillsWhatItCovers)
 TEST_F(DataFiles, LongTargetFileIsReadOnlyAsFarAsNeededAndLeftAlone)
 {
     std::vector<double> values;
-    for (int k = 0; k < 40; ++k) values.push_back(k * 0.5);
+    for (int k = 0; k < 40; ++k) values.push_back(k * 0.25 - 3.5);
     Write("Target.ini", LittleEndian(values));
 
     ReadTargetFile();
 
-    for (int k = 0; k < 28; ++k) EXPECT_EQ(TargetCurve[k], k * 0.5) << k;
+    for (int k = 0; k < 28; ++k) EXPECT_EQ(TargetCurve[k], k * 0.25 - 3.5) << k;
     EXPECT_EQ(fs::file_size(folder / "Target.ini"), 320u);
 }
 

@@ -315,7 +315,7 @@ TEST_F(PeqSweepTest, DamagedFrequencyQAndCodesStayFinite)
         {Section(2, 12, 0, 1), true},      // fixed shelf at 0 Hz
         {Section(8, 0, 1000, 0), true},    // all-pass with Q 0
         {Section(7, 0, 0, 1), true},
-        {Section(1, 1e6, 1000, 1), true},  // gain far out of range: A is infinite
+        {Section(1, 1e6, 1000, 1, 48), true},  // gain far out of range: A is infinite
     };
     for (const Case& c : cases) {
         const CurveSweepResult r = ComputePeqCurve(Slot, S, c.in, {}, CurveView::Phase);

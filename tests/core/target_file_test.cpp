@@ -23,7 +23,7 @@ double DoubleAt(const std::vector<uint8_t>& bytes, std::size_t at)
 TargetLevels Sloped()
 {
     TargetLevels curve{};
-    for (int k = 0; k < TargetBandCount; ++k) curve[k] = -4 + k * 0.5 - (k % 3) * 0.125;
+    for (int k = 0; k < TargetBandCount; ++k) curve[k] = -4 + k * 0.25 + (k % 3) * 0.125;
     return curve;
 }
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -86,6 +87,36 @@ TEST(ControlProperties, GeometryIsKeptInTwipsAndShownInPixels)
     Label large(&window);
     large.Move(0, 0, 8655, 2895);
     EXPECT_EQ(large.Widget()->size(), QSize(721, 241));
+}
+
+TEST(ControlProperties, TwipsBeyondAnyScreenStillGiveDefinedPixels)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double twips;
+        int pixels;
+    } cases[] = {
+        {NaN, 0},
+        {Inf, MaxPixels},
+        {-Inf, -MaxPixels},
+        {1e300, MaxPixels},
+        {-1e300, -MaxPixels},
+        {15.0 * 2147483648.0, MaxPixels},  // one beyond the int range
+        {15.0 * MaxPixels, MaxPixels},
+        {-15.0 * MaxPixels, -MaxPixels},
+        {15.0 * MaxPixels + 15, MaxPixels},
+        {22.5, 2},   // 1.5 to the even 2
+        {37.5, 2},   // 2.5 to the even 2
+        {-150, -10},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
+
+    QWidget window;
+    Label label(&window);
+    label.Move(NaN, 1e300, 150, Inf);
+    EXPECT_EQ(label.Widget()->pos(), QPoint(0, MaxPixels));
+    EXPECT_EQ(label.Widget()->width(), 10);
 }
 
 TEST(ControlProperties, ColoursAreKeptAsIntegersAndShownAsTheirRgb)
