@@ -95,7 +95,14 @@ TEST(BoxRepaint, WindowsUnderAClosedBoxAreRepaintedBeforeTheCallReturns)
         QRect boxArea;
         QTimer::singleShot(0, [&] {
             QDialog* box = ShownDialog();
-            ASSERT_NE(box, nullptr);
+            if (box == nullptr) {
+                // Whatever loop is running must still end, or the test would wait for ever.
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* dialog = qobject_cast<QDialog*>(widget))
+                        dialog->reject();
+                ADD_FAILURE() << "no box was shown";
+                return;
+            }
             boxArea = box->frameGeometry();
             c.close(*box);
         });
