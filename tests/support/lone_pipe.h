@@ -28,15 +28,18 @@ struct PipeCall {
 namespace lone_pipe_detail {
 
 // A reader end lets a waiting writer through; a writer end with bytes in it lets a reader through
-// and feeds its read (one that holds the pipe for writing itself never sees its end).
+// and feeds its read (one that holds the pipe for writing itself never sees its end). The reader end
+// stays open until the call is back, so a late write does not meet a pipe with no reader.
 inline void SetFree(const std::string& pipe, std::future<void>& done)
 {
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
     const std::vector<char> bytes(16384, 1);
-    if (writer >= 0) (void)!::write(writer, bytes.data(), bytes.size());
+    if (writer >= 0) {
+        (void)!::write(writer, bytes.data(), bytes.size());
+        ::close(writer);  // a reader wanting more than was put in then meets the end
+    }
     done.get();
-    if (writer >= 0) ::close(writer);
     if (reader >= 0) ::close(reader);
 }
 
