@@ -9,28 +9,18 @@
 #include "analyser/target_file.h"
 #include "app/datafiles.h"
 #include "app/state.h"
+#include "support/double_bytes.h"
 #include "support/file_bytes.h"
 #include "support/qt/linked_panel.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <filesystem>
 #include <limits>
 #include <vector>
 
 namespace {
-
-using Bytes8 = std::array<uint8_t, 8>;
-
-Bytes8 BytesOf(double value)
-{
-    const auto bits = std::bit_cast<uint64_t>(value);
-    Bytes8 bytes{};
-    for (int i = 0; i < 8; ++i) bytes[i] = uint8_t(bits >> (8 * i));
-    return bytes;
-}
 
 const struct {
     const char* name;
