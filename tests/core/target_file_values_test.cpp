@@ -6,7 +6,7 @@
 #include "analyser/target_file.h"
 #include "app/datafiles.h"
 #include "app/state.h"
-#include "support/double_bytes.h"
+#include "support/target_bytes.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -76,8 +76,7 @@ TEST_F(TargetFileValues, TargetIniValuesAreHeldToTheTargetRange)
 {
     for (const HeldCase& c : HeldCases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> bytes;
-        for (int k = 0; k < TargetBandCount; ++k) bytes.insert(bytes.end(), c.stored.begin(), c.stored.end());
+        const std::vector<uint8_t> bytes = TargetIniOf(c.stored);
         WriteBytes(folder.File("Target.ini"), bytes);
         TargetCurve.fill(99);
 
@@ -94,11 +93,7 @@ TEST_F(TargetFileValues, TargetCurveFileValuesAreHeldToTheTargetRange)
     const std::string path = folder.File("damaged.trg");
     for (const HeldCase& c : HeldCases) {
         SCOPED_TRACE(c.name);
-        // The filler bytes of every record 0xFF too, as in a file of nothing but 0xFF.
-        std::vector<uint8_t> bytes(TargetCurveFileBytes, 0xFF);
-        for (int k = 0; k < TargetBandCount; ++k)
-            std::copy(c.stored.begin(), c.stored.end(), bytes.begin() + TargetRecordBytes * k);
-        WriteBytes(path, bytes);
+        WriteBytes(path, TargetCurveFileOf(c.stored));
         TargetLevels curve;
         curve.fill(99);
 

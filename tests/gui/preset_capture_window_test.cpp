@@ -6,6 +6,7 @@
 #include "app/image.h"
 #include "app/state.h"
 #include "link/unit_state.h"
+#include "support/qt/file_error_box.h"
 #include "support/qt/scripted_services.h"
 #include "support/preset_bytes.h"
 #include "support/temp_folder.h"
@@ -221,10 +222,7 @@ TEST_F(PresetCaptureTest, CancelOrFailedWriteKeepsTheWindowOpenAndAFailedWriteSa
         services.paths.push_back(unwritable);
         EXPECT_FALSE(Closes(window, 0));
         EXPECT_FALSE(window.PresetSaved);
-        ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].text, " No se pudo guardar " + fs::path(unwritable).filename().string());
-        EXPECT_EQ(services.messages[0].title, " Error");
-        EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+        ExpectOneFileErrorBox(services, " No se pudo guardar " + fs::path(unwritable).filename().string());
     }
 
     FrmPowerAmpPreset amp;

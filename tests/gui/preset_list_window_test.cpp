@@ -7,6 +7,7 @@
 #include "app/state.h"
 #include "presets/bank_cache.h"
 #include "support/preset_bytes.h"
+#include "support/qt/file_error_box.h"
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
 #include "support/file_bytes.h"
@@ -488,10 +489,7 @@ TEST_F(PresetListWindowTest, AnUnwritableOrUnreadableListFileIsReported)
         services.messages.clear();
         services.paths.push_back(ListFile("folder.spf"));
         ASSERT_TRUE(window.Command1[step.button].UserClick());
-        ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].text, step.text);
-        EXPECT_EQ(services.messages[0].title, " Error");
-        EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+        ExpectOneFileErrorBox(services, step.text);
     }
     EXPECT_EQ(SpeakerPresetList, before);
     EXPECT_EQ(window.List1.List(2), Shown(3, "Kept"));

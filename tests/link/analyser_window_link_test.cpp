@@ -18,6 +18,7 @@
 #include "setters/qt/graphic_eq_setters.h"
 #include "sim/sim_room.h"
 #include "support/qt/link_frames.h"
+#include "support/qt/file_error_box.h"
 #include "support/qt/linked_panel.h"
 #include "support/file_bytes.h"
 
@@ -589,10 +590,7 @@ TEST_F(AnalyserWindowTest, AnUnwritableOrUnreadableTargetFileIsReported)
         services.messages.clear();
         services.paths.push_back(AppFile("folder.trg"));
         ASSERT_TRUE(w.Label400[step.label].UserClick());
-        ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].text, step.text);
-        EXPECT_EQ(services.messages[0].title, " Error");
-        EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+        ExpectOneFileErrorBox(services, step.text);
         EXPECT_EQ(TargetEdit, before);
         EXPECT_EQ(services.PointerOf(&w), vbDefault);
     }

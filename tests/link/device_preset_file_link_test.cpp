@@ -10,6 +10,7 @@
 #include "panel/qt/FrmCtrl.h"
 #include "setters/qt/channel_setters.h"
 #include "setters/qt/graphic_eq_setters.h"
+#include "support/qt/file_error_box.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/offline_panel.h"
 #include "support/qt/sim_ports.h"
@@ -238,10 +239,7 @@ TEST_F(DevicePresetFileTest, AFailedSaveIsReportedAndAFolderIsNeitherReadNorDele
     fs::create_directory(path);
     services.paths.push_back(path);
     SaveDevicePresetFile();
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, " No se pudo guardar folder.TRV");
-    EXPECT_EQ(services.messages[0].title, " Error");
-    EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+    ExpectOneFileErrorBox(services, " No se pudo guardar folder.TRV");
 
     services.messages.clear();
     Open(path);

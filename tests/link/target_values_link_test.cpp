@@ -9,7 +9,7 @@
 #include "analyser/target_file.h"
 #include "app/datafiles.h"
 #include "app/state.h"
-#include "support/double_bytes.h"
+#include "support/target_bytes.h"
 #include "support/file_bytes.h"
 #include "support/qt/linked_panel.h"
 
@@ -70,8 +70,7 @@ TEST_F(TargetValuesTest, DamagedTargetIniKeepsTheLiveMarkersOnTheGraph)
 {
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> bytes;
-        for (int k = 0; k < TargetBandCount; ++k) bytes.insert(bytes.end(), c.stored.begin(), c.stored.end());
+        const std::vector<uint8_t> bytes = TargetIniOf(c.stored);
         WriteBytes(AppFile(TargetIniName), bytes);
         ReadTargetFile();
         FrmRTAWizard& w = OpenAndEnter();
@@ -93,10 +92,7 @@ TEST_F(TargetValuesTest, DamagedTargetFileKeepsTheTargetKnobsAndMarkersOnScreen)
     const std::string path = AppFile("damaged.trg");
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> bytes(TargetCurveFileBytes, 0xFF);
-        for (int k = 0; k < TargetBandCount; ++k)
-            std::copy(c.stored.begin(), c.stored.end(), bytes.begin() + TargetRecordBytes * k);
-        WriteBytes(path, bytes);
+        WriteBytes(path, TargetCurveFileOf(c.stored));
         services.paths.push_back(path);
 
         ASSERT_TRUE(w.Label400[0].UserClick());  // "Cargar"
