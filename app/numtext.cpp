@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
 
-// "%.*g" text of the value, rewritten to the program's form: the chosen
-// decimal separator and an exponent of at least two digits in capitals.
+// The value in general format with `digits` significant digits (as "%.*g" writes it in the "C"
+// locale, never through the C library's current one), rewritten to the program's form: the
+// chosen decimal separator and an exponent of at least two digits in capitals.
 std::string GeneralText(double value, int digits, bool decimalComma)
 {
     if (value == 0.0)
@@ -20,9 +20,11 @@ std::string GeneralText(double value, int digits, bool decimalComma)
         return value < 0 ? "-Inf" : "Inf";
 
     char text[64];
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+    if (error != std::errc())
+        return {};
     std::string out;
-    for (const char* c = text; *c != '\0'; ++c) {
+    for (const char* c = text; c != end; ++c) {
         if (*c == '.')
             out += decimalComma ? ',' : '.';
         else if (*c == 'e')

@@ -35,17 +35,14 @@ constexpr uint32_t BarGreen = RGB(0, 255, 0);
 constexpr uint32_t MarkerWhite = RGB(255, 255, 255);
 
 // Band names: hertz below 1 kHz, kilohertz with a "K" above it, whole kilohertz from 10 kHz on
-// ("10K", "12K", "16K").
+// ("10K", "12K", "16K"), written with a point whatever the locale.
 std::string BandName(double hz)
 {
-    char text[16];
     if (hz >= 10000)
-        std::snprintf(text, sizeof text, "%dK", static_cast<int>(hz / 1000));
-    else if (hz >= 1000)
-        std::snprintf(text, sizeof text, "%gK", hz / 1000);
-    else
-        std::snprintf(text, sizeof text, "%g", hz);
-    return text;
+        return WholeText(static_cast<int>(hz / 1000)) + "K";
+    if (hz >= 1000)
+        return DoubleText(hz / 1000, false) + "K";
+    return DoubleText(hz, false);
 }
 
 void StylePage(Frame& page)

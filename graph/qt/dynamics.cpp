@@ -1,6 +1,5 @@
 #include "graph/qt/dynamics.h"
 
-#include <charconv>
 #include <string>
 
 #include "app/graph_geometry.h"
@@ -12,15 +11,10 @@
 
 namespace {
 
-// A number text the program wrote, read back as a single in the same locale.
-float SingleFromText(std::string text)
+// A number text the program wrote, read back as a single with the same separator.
+float SingleFromText(const std::string& text)
 {
-    if (DecimalComma)
-        for (char& c : text)
-            if (c == ',') c = '.';
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return static_cast<float>(value);
+    return static_cast<float>(NumberOfText(text, DecimalComma == 1).value_or(0));
 }
 
 // dBu of a threshold code: -24 at 0, 0 at 120, +16 at 200.

@@ -2,21 +2,17 @@
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/FrmCtrl_build.h"
 
+#include "app/numtext.h"
 #include "app/tables.h"
 
 #include <QLabel>
-#include <cstdio>
 
 namespace {
 
+// The band's fixed legend ("31.5", "1.25k"), written with a point whatever the locale.
 std::string BandLegend(double hz)
 {
-    char text[16];
-    if (hz >= 1000)
-        std::snprintf(text, sizeof text, "%gk", hz / 1000);
-    else
-        std::snprintf(text, sizeof text, "%g", hz);
-    return text;
+    return hz >= 1000 ? DoubleText(hz / 1000, false) + "k" : DoubleText(hz, false);
 }
 
 void AddItems(ComboBox& list, std::initializer_list<const char*> items)
