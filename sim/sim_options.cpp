@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <fstream>
 #include <set>
 #include <string_view>
 
+#include "app/record_file.h"
 #include "sim/sim_unit.h"
 
 namespace {
@@ -109,17 +109,14 @@ std::optional<RoomCurve> ParseRoomText(std::string_view text)
     return curve;
 }
 
-// The file's text; none when it cannot be read or is too long.
+// The file's text; none when it is no regular file, cannot be read or is too long.
 std::optional<std::string> ReadRoomFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
     std::string text(SimOptionMaxRoomFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad() || static_cast<std::size_t>(in.gcount()) > SimOptionMaxRoomFileBytes)
+    const auto count = ReadRecordFile(path, text.data(), text.size());
+    if (!count || *count > SimOptionMaxRoomFileBytes)
         return std::nullopt;
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    text.resize(*count);
     return text;
 }
 

@@ -3,8 +3,11 @@
 #include "link/ComPortPath.h"
 
 #include <QDeadlineTimer>
+#include <QObject>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+
+#include <poll.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +40,23 @@ int RemainingMs(const QDeadlineTimer& deadline)
     return static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
 }
 
+// An error that the port's notifiers report on their own: the line may be gone.
+bool LineError(QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+           || error == QSerialPort::WriteError;
+}
+
+// The terminal was hung up or its device removed.
+bool LineGone(const QSerialPort& port)
+{
+    pollfd line{static_cast<int>(port.handle()), 0, 0};
+    return ::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 }  // namespace
 
-SerialLib::SerialLib() = default;
+SerialLib::SerialLib() : watch_(std::make_unique<QObject>()) {}
 
 SerialLib::~SerialLib()
 {
@@ -79,7 +96,25 @@ int32_t SerialLib::SerialOpen(const std::string& portName, int32_t baud)
     port_ = std::move(port);
     portPath_ = device;
     owedBytes_ = 0;
+    WatchLine();
     return SerialOk;
+}
+
+// A device that goes away while no transaction runs is met by the port's read notifier, which
+// would then report it on every pass of the event loop. Once the notifier's call has returned,
+// the port is closed if its line is gone.
+void SerialLib::WatchLine()
+{
+    QSerialPort* watched = port_.get();
+    const auto closeIfGone = [this, watched] {
+        if (port_.get() == watched && LineGone(*port_))
+            SerialClose();
+    };
+    QObject::connect(watched, &QSerialPort::errorOccurred, watch_.get(),
+                     [this, closeIfGone](QSerialPort::SerialPortError error) {
+                         if (LineError(error))
+                             QMetaObject::invokeMethod(watch_.get(), closeIfGone, Qt::QueuedConnection);
+                     });
 }
 
 int32_t SerialLib::SerialTransact(std::array<uint8_t, 13>& frame, int32_t timeoutMs,
@@ -89,9 +124,17 @@ int32_t SerialLib::SerialTransact(std::array<uint8_t, 13>& frame, int32_t timeou
     lastMode_ = mode;
     if (!port_ || !port_->isOpen())
         return SerialNotOpen;
+    const int32_t result = Exchange(frame, timeoutMs);
+    if (result != SerialOk)
+        EndFailedExchange();
+    return result;
+}
+
+int32_t SerialLib::Exchange(std::array<uint8_t, 13>& frame, int32_t timeoutMs)
+{
     port_->clearError();
-    if (owedBytes_ > 0)
-        WaitOutLateReply();
+    if (owedBytes_ > 0 && !WaitOutLateReply())
+        return SerialDeviceLost;
     // A reply that came after an earlier time-out must not pass for this one.
     port_->clear(QSerialPort::Input);
     port_->clearError();
@@ -105,6 +148,20 @@ int32_t SerialLib::SerialTransact(std::array<uint8_t, 13>& frame, int32_t timeou
     if (result == SerialTimedOut)
         NoteTimeOut(timeoutMs);
     return result;
+}
+
+// Nothing of a failed request may go out later: the port would send its unwritten bytes as soon
+// as the line takes them, after the failure was reported. A port whose device went away is
+// closed: its notifier would retry those bytes for ever on the dead line, and the port would keep
+// its lock; the next SerialOpen opens it anew.
+void SerialLib::EndFailedExchange()
+{
+    if (PortBroke(*port_)) {
+        SerialClose();
+        return;
+    }
+    port_->clear(QSerialPort::Output);
+    port_->clearError();
 }
 
 int32_t SerialLib::WriteFrame(const std::array<uint8_t, 13>& frame, int waitMs)
@@ -145,8 +202,8 @@ void SerialLib::NoteTimeOut(int32_t timeoutMs)
 
 // Reads and drops the late reply's bytes until they are all in or the line has been quiet for
 // the guard; a unit that stayed silent costs the guard once. A line that never goes quiet is
-// given up on after a few guards.
-void SerialLib::WaitOutLateReply()
+// given up on after a few guards. False when the port broke meanwhile.
+bool SerialLib::WaitOutLateReply()
 {
     int64_t owed = owedBytes_;
     owedBytes_ = 0;
@@ -161,8 +218,9 @@ void SerialLib::WaitOutLateReply()
         }
         const int ms = static_cast<int>(std::min(quiet.remainingTime(), limit.remainingTime()));
         if (!port_->waitForReadyRead(std::max(1, ms)) && PortBroke(*port_))
-            break;
+            return false;
     }
+    return true;
 }
 
 void SerialLib::SerialClose()

@@ -19,6 +19,7 @@
 #include <string>
 
 class QDeadlineTimer;
+class QObject;
 class QSerialPort;
 
 // Results of SerialOpen and SerialTransact; 0 is success, anything else fails.
@@ -47,12 +48,14 @@ public:
     // and waits up to `timeoutMs` (times the time-out scale) from the end of
     // the write for 13 reply bytes, which then replace the frame. 0 only when
     // all 13 came; the reply's content is not checked. The two flags and the
-    // mode make no difference here.
+    // mode make no difference here. A failed transaction leaves nothing of its
+    // request to go out later; one that finds the device gone closes the port.
     int32_t SerialTransact(std::array<uint8_t, 13>& frame, int32_t timeoutMs, int16_t flagA,
                            int16_t flagB, int32_t mode);
     void SerialClose();
     // True (-1) while a port is open, else False (0). A port whose device
-    // went away stays open until SerialClose or the next SerialOpen.
+    // went away is closed by the transaction that finds it gone, or by the
+    // event loop once the port has met the hang-up between transactions.
     int16_t SerialIsOpen() const;
 
     // The folder searched for "COM<n>" links: the program's folder (empty,
@@ -74,11 +77,16 @@ public:
 
 private:
     int ScaledTimeout(int32_t timeoutMs) const;
+    void WatchLine();
+    int32_t Exchange(std::array<uint8_t, 13>& frame, int32_t timeoutMs);
+    void EndFailedExchange();
     int32_t WriteFrame(const std::array<uint8_t, 13>& frame, int waitMs);
     int32_t ReadReply(std::array<uint8_t, 13>& frame, const QDeadlineTimer& deadline);
     void NoteTimeOut(int32_t timeoutMs);
-    void WaitOutLateReply();
+    bool WaitOutLateReply();
 
+    // The receiver of the port's line watch (see WatchLine); it outlives every port.
+    std::unique_ptr<QObject> watch_;
     std::unique_ptr<QSerialPort> port_;
     std::string portPath_;
     std::string appFolder_;

@@ -68,6 +68,15 @@ int16_t ChosenType(const FrmCtrl& w, int16_t s, const ParamBlock& block)
     return static_cast<int16_t>(HeldCode(block[PeqIdx[s] + PeqTypePos], PeqTypeCodes - 1));
 }
 
+// An "All Pass II" section the unit cannot build. Only a section that is sent is checked: while
+// sending is suspended (a refresh, a link copy) the section comes from the unit, which holds it
+// already, and the window must show it as it is.
+bool Refused(FrmCtrl& w, int16_t s, int16_t type)
+{
+    return type == PeqAllPassIIType && SuspendSend != True
+           && !AllPassIIAccepted(NumberIn(w.Text4[s]), NumberIn(w.Text5[s]));
+}
+
 // The controls of a refused section back to what the image holds. The gain, bandwidth and Q
 // texts keep what was shown; ScrollSync stays clear, so the frequency bar's change handler runs.
 // That handler may apply the section again with the refused type and bandwidth, which changes
@@ -153,7 +162,7 @@ void SendPeqSection(int16_t section)
     NormaliseDisplays(w, s, block);
     const int16_t type = ChosenType(w, s, block);
     PeqTypes[ChannelUnitIndex(s, unit)] = type;
-    if (type == PeqAllPassIIType && !AllPassIIAccepted(NumberIn(w.Text4[s]), NumberIn(w.Text5[s]))) {
+    if (Refused(w, s, type)) {
         MsgBox(RejectedText, vbExclamation + vbOKOnly, RejectedTitle);
         RestoreFromImage(w, s, unit, block);
         return;

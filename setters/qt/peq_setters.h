@@ -10,7 +10,9 @@
 // holds no number; gain, bandwidth and Q texts; the scroll bars under ScrollSync), takes its type
 // from Combo4 and checks an "All Pass II" section. A section that cannot be built is refused with
 // the "EQ Filter" box and its controls are set back from the image (under UpdatingControls, with
-// ScrollSync clear so the frequency bar's own handler runs); nothing is written or sent. Otherwise:
+// ScrollSync clear so the frequency bar's own handler runs); nothing is written or sent. While
+// SuspendSend is True (a refresh, a link copy: the unit holds the section already) nothing is
+// refused. Otherwise:
 // record, cursor, the five image bytes and the output's bypass byte, one CmdSetPeqSection, and
 // after success the gain knob and the enabling of the section's controls.
 void SendPeqSection(int16_t section);

@@ -8,9 +8,14 @@
 #include "app/factory.h"
 #include "app/image.h"
 #include "app/state.h"
+#include "graph/curve_stores.h"
 #include "link/commands.h"
 #include "outputs/qt/links.h"
 #include "outputs/qt/refresh.h"
+#include "setters/eq_gain_code.h"
+#include "setters/frequency_code.h"
+#include "setters/peq_bandwidth_code.h"
+#include "setters/peq_section.h"
 #include "support/beyond_range.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
@@ -253,6 +258,74 @@ TEST_F(LinkCopiesTest, InAOntoInBCarriesEverythingButMuteAndName)
     EXPECT_EQ(panel->Text405[1].Text(), panel->Text405[0].Text());
     EXPECT_EQ(panel->Text6[1].Text(), panel->Text6[0].Text());
     EXPECT_EQ(block[RouteIdx[0]], before[RouteIdx[0]]) << "In A stays";
+}
+
+// Sections that came from a file or a memory and that the window would refuse if they were typed
+// ("All Pass II" beyond what the unit builds): the refresh shows them as the image holds them, and
+// linking the pair carries them onto the partner, which shows them too: controls, type, record,
+// cursor and curve follow the image, no "EQ Filter" box shows, and image and unit agree.
+TEST_F(LinkCopiesTest, LinkingCarriesSectionsTheWindowWouldRefuseIfTyped)
+{
+    struct Section {
+        int type, hz, step, gainCode;
+    };
+    const Section leader[3] = {
+        {8, 20000, 0, 30},   // 0.3 octaves: refused when typed
+        {8, 12001, 7, 24},   // 1 octave: refused when typed
+        {0, 500, 10, 16},    // a peaking section
+    };
+    const Section partner[3] = {{0, 1000, 7, 20}, {3, 15000, 30, 40}, {8, 300, 7, 24}};
+    const auto put = [&](int s, const Section& section) {
+        const int at = PeqIdx[s];
+        block[at + PeqTypePos] = static_cast<uint8_t>(section.type);
+        SetWordBE(block, at + PeqFreqPos, static_cast<uint16_t>(section.hz));
+        block[at + PeqStepPos] = static_cast<uint8_t>(section.step);
+        block[at + PeqGainPos] = static_cast<uint8_t>(section.gainCode);
+    };
+    for (int k = 0; k < 3; ++k) {
+        put(k, leader[k]);
+        put(3 + k, partner[k]);
+    }
+    linked.Unit().WriteBytes(64, std::span<const uint8_t>(block.data(), WorkingBlockSize));
+    Refresh();
+
+    const auto expectShowsImage = [&](int s) {
+        SCOPED_TRACE("section " + std::to_string(s));
+        const int at = PeqIdx[s];
+        const int type = block[at + PeqTypePos];
+        const int hz = GetWordBE(block, at + PeqFreqPos);
+        const int step = block[at + PeqStepPos];
+        const int gainCode = block[at + PeqGainPos];
+        EXPECT_EQ(panel->Combo4[s].ListIndex(), type);
+        EXPECT_EQ(PeqTypes[ChannelUnitIndex(s, 0)], type);
+        EXPECT_EQ(panel->Text4[s].Text(), FrequencyText(hz));
+        EXPECT_EQ(panel->HScroll2[s].Value(), hz);
+        EXPECT_EQ(panel->HScroll3[s].Value(), step);
+        EXPECT_EQ(panel->Slider2[s].Value(), EqGainSlider(gainCode));
+        EXPECT_EQ(record.PeqFreqHz[s], hz);
+        EXPECT_DOUBLE_EQ(record.PeqBandwidth[s], PeqBandwidthOctaves(step));
+        EXPECT_EQ(record.PeqGainDb[s], EqGainDb(gainCode));
+        EXPECT_NEAR(panel->Label5[s].Left(), PeqCursorLeft(hz), 1);
+    };
+    for (int k = 0; k < 3; ++k)
+        expectShowsImage(k);
+    linked.ClearLog();
+    services.answers.push_back(vbYes);
+
+    ToggleOutputLink(0);
+
+    EXPECT_EQ(linked.Sent(), std::vector<DeviceFrame>{RequestFrame(CmdSetOutputLinks, {1})});
+    EXPECT_TRUE(linked.UnitAgreesWithImage());
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < PeqSectionSize; ++i)
+            EXPECT_EQ(block[PeqIdx[3 + k] + i], block[PeqIdx[k] + i]) << k << ", byte " << i;
+        expectShowsImage(k);
+        expectShowsImage(3 + k);
+        EXPECT_EQ(PeqSectionDb[0][3 + k], PeqSectionDb[0][k]) << "the partner's curve is the leader's";
+        EXPECT_EQ(PeqSectionPhase[0][3 + k], PeqSectionPhase[0][k]) << k;
+    }
+    ASSERT_EQ(services.messages.size(), 1u) << "only the link's question";
+    EXPECT_EQ(services.messages[0].title, "Input Link");
 }
 
 }  // namespace

@@ -1,17 +1,25 @@
 // The serial component against a simulated unit behind a pseudo-terminal.
 #include "link/qt/SerialLib.h"
 #include "sim/pty/PtyServer.h"
+#include "support/qt/notifier_activity.h"
 
 #include <gtest/gtest.h>
 
 #include <QSerialPortInfo>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -225,6 +233,137 @@ TEST_F(SerialLibTest, ADeviceThatVanishesDuringTheWaitEndsTheWait)
     EXPECT_NE(serial.SerialTransact(frame, 5000, -1, 0, 0), 0);
     EXPECT_LT(MsSince(start), 1000.0);
     unplug.join();
+}
+
+// However the device goes away, the transaction that finds it gone closes the port: none of its
+// request stays queued for the dead line, the event loop finds nothing to retry, later
+// transactions write nothing, and the port opens again once a device is back.
+TEST_F(SerialLibTest, ATransactionThatFindsTheDeviceGoneClosesThePort)
+{
+    struct Case {
+        const char* name;
+        bool silent;        // the unit answers nothing
+        bool owesLateReply; // a time-out came first, so the transaction first waits out its reply
+        bool duringWait;    // the device goes while the transaction waits for the reply
+    };
+    const Case cases[] = {
+        {"between requests", false, false, false},
+        {"during the wait", true, false, true},
+        {"while a late reply is owed", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<bool> silent{c.silent};
+        PtyServer unit([&silent](const Frame& request) -> std::optional<Frame> {
+            if (silent) return std::nullopt;
+            return Answer(request);
+        });
+        ASSERT_TRUE(unit.Start());
+        ASSERT_TRUE(MakeComLink(folder.Path(), 7, unit.SlavePath()));
+        ASSERT_EQ(serial.SerialOpen("COM7", 57600), 0);
+        Frame frame = Request(1);
+        if (c.owesLateReply) {
+            ASSERT_EQ(serial.SerialTransact(frame, 30, -1, 0, 0), SerialTimedOut);
+        } else if (!c.silent) {
+            ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0);
+        }
+
+        std::thread unplug([&unit, &c] {
+            if (!c.duringWait || unit.WaitForRequests(1, 5s))
+                unit.Vanish();
+        });
+        if (!c.duringWait)
+            unplug.join();
+        frame = Request(2);
+        EXPECT_NE(serial.SerialTransact(frame, 5000, -1, 0, 0), 0);
+        if (c.duringWait)
+            unplug.join();
+
+        EXPECT_EQ(serial.SerialIsOpen(), 0);
+        EXPECT_EQ(serial.OpenPortPath(), "");
+        EXPECT_EQ(NotifierActivations(100), 0) << "nothing left to retry on the dead line";
+        EXPECT_EQ(serial.SerialTransact(frame, 5000, -1, 0, 0), SerialNotOpen);
+    }
+
+    PtyServer back([](const Frame& request) -> std::optional<Frame> { return Answer(request); });
+    ASSERT_TRUE(back.Start());
+    ASSERT_TRUE(MakeComLink(folder.Path(), 7, back.SlavePath()));
+    ASSERT_EQ(serial.SerialOpen("COM7", 57600), 0);
+    Frame frame = Request(3);
+    ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0);
+    EXPECT_EQ(frame, Answer(Request(3)));
+}
+
+// The device goes away while no transaction runs: the event loop meets the hang-up once, closes
+// the port, and is quiet from then on.
+TEST_F(SerialLibTest, ADeviceThatVanishesBetweenTransactionsIsClosedByTheEventLoop)
+{
+    Frame frame = Request(6);
+    ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, 0), 0);
+    server.Vanish();
+
+    NotifierActivations(100);
+    EXPECT_EQ(serial.SerialIsOpen(), 0);
+    EXPECT_EQ(NotifierActivations(100), 0);
+    EXPECT_EQ(serial.SerialTransact(frame, 5000, -1, 0, 0), SerialNotOpen);
+}
+
+// An open descriptor, closed at the end.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// A line whose output is held (as by flow control): the request that could not be written in
+// time fails, and none of it goes out once the line takes bytes again; the port stays open.
+TEST(SerialLibStall, ARequestNotWrittenInTimeNeverGoesOutLater)
+{
+    const Descriptor master(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK));
+    ASSERT_GE(master.Fd(), 0);
+    ASSERT_EQ(::grantpt(master.Fd()), 0);
+    ASSERT_EQ(::unlockpt(master.Fd()), 0);
+    const std::string slavePath = ::ptsname(master.Fd());
+    TempFolder folder;
+    ASSERT_TRUE(MakeComLink(folder.Path(), 2, slavePath));
+    SerialLib serial;
+    ASSERT_EQ(serial.SerialInit(13, 32), 0);
+    serial.SetAppFolder(folder.Path());
+    ASSERT_EQ(serial.SerialOpen("COM2", 57600), 0);
+
+    // A second descriptor on the same terminal holds its output, and later writes a mark behind
+    // whatever the port wrote meanwhile.
+    const Descriptor side(::open(slavePath.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK));
+    ASSERT_GE(side.Fd(), 0);
+    ASSERT_EQ(::tcflow(side.Fd(), TCOOFF), 0);
+
+    Frame frame = Request(4);
+    EXPECT_EQ(serial.SerialTransact(frame, 30, -1, 0, 0), SerialWriteFailed);
+
+    ASSERT_EQ(::tcflow(side.Fd(), TCOON), 0);
+    NotifierActivations(100);  // the event loop runs, as the program's would
+    const char mark = 'M';
+    ASSERT_EQ(::write(side.Fd(), &mark, 1), 1);
+    std::string line;
+    for (int waits = 0; waits < 50 && line.find(mark) == std::string::npos; ++waits) {
+        pollfd ready{master.Fd(), POLLIN, 0};
+        ::poll(&ready, 1, 100);
+        std::array<char, 256> chunk{};
+        for (ssize_t n; (n = ::read(master.Fd(), chunk.data(), chunk.size())) > 0;)
+            line.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(line, std::string(1, mark)) << "the failed request went out after all";
+    EXPECT_EQ(serial.SerialIsOpen(), -1) << "the line is still there";
 }
 
 TEST_F(SerialLibTest, ClosingAndReopeningKeepsTheLinkWorking)

@@ -7,9 +7,13 @@
 
 #include "app/state.h"
 #include "link/commands.h"
+#include "link/qt/FrmConnect.h"
 #include "support/qt/linked_unit.h"
+#include "support/qt/notifier_activity.h"
 #include "support/qt/offline_panel.h"
 #include "support/qt/scripted_services.h"
+#include "support/qt/sim_ports.h"
+#include "support/qt/watched_services.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -114,6 +118,59 @@ TEST_F(StatusPollLinkTest, ClosingWhenTheUnitIsSilentKeepsTheProgramAndThePort)
     EXPECT_EQ(SerialComponent->SerialIsOpen(), True);
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_EQ(services.messages[1].title, "Problema de comunicacion");
+}
+
+// The unit vanishes while the window polls it: one box, the side menu back to "Conectar", and the
+// program idle from then on, the box up or closed: the port is closed, its notifier has nothing
+// left to retry, and later ticks send nothing. "Conectar" then opens a port again.
+TEST(StatusPollLostUnit, AUnitLostDuringThePollLeavesTheProgramIdleWithThePortClosed)
+{
+    WatchedServices services;
+    SharedStateReset reset;
+    SimPorts ports{10.0};  // answered requests cannot time out on a loaded machine
+    ports.Unit(1);
+    std::unique_ptr<FrmCtrl> window = OpenOfflinePanel(ports.Folder());
+    const auto connect = [&] {
+        ScriptNextWindow<FrmConnect>(services, [](FrmConnect& w) { w.Timer1.Tick(); });
+        ASSERT_TRUE(window->Label20[9].UserClick());
+        ASSERT_EQ(Connected, 1);
+    };
+    connect();
+    CurrentTab = 8;  // "Global": the poll asks every 100 ms
+    window->Timer1.Tick();
+    ASSERT_EQ(LinkOk, True);
+    ASSERT_TRUE(services.messages.empty());
+
+    ports.Server(1).Vanish();
+    int activationsUnderBox = -1;
+    int16_t serialOpenUnderBox = 0;
+    services.whileMessageShows = [&](const std::string&) {
+        serialOpenUnderBox = ports.Serial().SerialIsOpen();
+        activationsUnderBox = NotifierActivations(100);
+    };
+    window->Timer1.Tick();
+
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, " El sistema terminara la comunicacion con el equipo");
+    EXPECT_EQ(serialOpenUnderBox, False) << "closed before the box shows";
+    EXPECT_EQ(activationsUnderBox, 0) << "nothing retried while the box is up";
+    EXPECT_EQ(window->Label20[9].Caption(), "Conectar");
+    EXPECT_EQ(Offline, True);
+    EXPECT_EQ(Connected, 0);
+    for (int tick = 0; tick < 5; ++tick)
+        window->Timer1.Tick();
+    EXPECT_EQ(NotifierActivations(100), 0) << "nothing retried after the box";
+    EXPECT_EQ(services.messages.size(), 1u) << "no second box";
+    EXPECT_EQ(ports.Serial().SerialIsOpen(), False);
+
+    services.whileMessageShows = nullptr;
+    ports.Unit(2);
+    connect();
+    EXPECT_EQ(ports.Serial().SerialIsOpen(), True);
+    const std::size_t before = ports.Server(2).RequestCount();
+    window->Timer1.Tick();
+    EXPECT_EQ(ports.Server(2).RequestCount(), before + 1) << "the poll reaches the unit found anew";
+    EXPECT_EQ(services.messages.size(), 1u);
 }
 
 } // namespace

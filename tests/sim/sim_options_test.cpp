@@ -11,6 +11,7 @@
 #include "link/commands.h"
 #include "sim/sim_options.h"
 #include "sim/sim_unit.h"
+#include "support/lone_pipe.h"
 #include "support/sim_request.h"
 #include "support/temp_folder.h"
 
@@ -241,6 +242,27 @@ TEST(SimOptionsParse, RoomFileGivesItsValues)
         ParseSimOptions({"--room", RoomList(), "--room-file", write("good.txt", RoomList())});
     EXPECT_NE(both.Error.find("--room-file: not together with --room"), std::string::npos)
         << both.Error;
+}
+
+// A room file that is no file: a pipe refuses at once instead of holding the start-up until
+// something writes into it, and a folder the same.
+TEST(SimOptionsParse, ARoomFileThatIsNoFileIsRefusedAtOnce)
+{
+    TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const std::string pipe = folder.File("room.pipe");
+    ASSERT_TRUE(MakePipe(pipe));
+    std::vector<SimOptionsParse> parsed(2);
+    const std::vector<bool> returned = ReturnBesideLonePipes({
+        {pipe, [&] { parsed[0] = ParseSimOptions({"--room-file", pipe}); }},
+        {pipe, [&] { parsed[1] = ParseSimOptions({"--room-file", folder.Path()}); }},
+    });
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "pipe" : "folder");
+        EXPECT_TRUE(returned[i]) << "held by the pipe";
+        EXPECT_FALSE(parsed[i].Ok());
+        EXPECT_NE(parsed[i].Error.find("--room-file: cannot read"), std::string::npos) << parsed[i].Error;
+    }
 }
 
 // What the connect read sees of the unit's memories: name and number byte.
