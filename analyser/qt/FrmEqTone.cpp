@@ -17,15 +17,18 @@
 
 namespace {
 
-constexpr double ColumnLeft = 240;
-constexpr double ColumnPitch = 420;
+// A column holds its band's widest caption ("12.5k") and box text ("-9.5") in the window's font
+// with room to spare between neighbours; the scale's "+10" and "-10" stand left of the first.
+constexpr double ColumnLeft = 480;
+constexpr double ColumnPitch = 540;
 constexpr double SlotWidth = 60;
 constexpr double KnobWidth = 360;
 constexpr double KnobHeight = 195;
+constexpr double LineHeight = 240;  // a line of text in the window's font
 constexpr double BoxTop = 1860;
 constexpr double CaptionTop = 2190;
 constexpr double ButtonTop = 2640;
-constexpr double WindowWidth = 2 * ColumnLeft + 28 * ColumnPitch;
+constexpr double WindowWidth = ColumnLeft + 28 * ColumnPitch + 240;
 constexpr double WindowHeight = 3420;
 
 const char* const ToneFileFilter = "Level tone equalizer (*.lte)|*.lte";
@@ -60,9 +63,11 @@ FrmEqTone::FrmEqTone(QWidget* parent)
 
 void FrmEqTone::Build()
 {
-    auto addLegend = [this](double top, const std::string& caption) {
+    // Each scale legend level with its end of the faders' travel, beside the first slot.
+    auto addLegend = [this](double knobTop, const std::string& caption) {
         auto legend = std::make_unique<Label>(this);
-        legend->Move(0, top, ColumnLeft - 30, 195);
+        legend->Move(0, knobTop + (KnobHeight - LineHeight) / 2, ColumnLeft - 60, LineHeight);
+        legend->SetAlignment(1);
         legend->SetCaption(caption);
         decoration_.push_back(std::move(legend));
     };
@@ -87,7 +92,7 @@ void FrmEqTone::Build()
         static_cast<QLineEdit*>(box.Widget())->setAlignment(Qt::AlignCenter);
 
         Label& caption = Label1.Add(band, this);
-        caption.Move(left, CaptionTop, ColumnPitch, 195);
+        caption.Move(left, CaptionTop, ColumnPitch, LineHeight);
         caption.SetAlignment(2);
         caption.SetCaption(ColumnCaption(GeqFreq[band]));
     }

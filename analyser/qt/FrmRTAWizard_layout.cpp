@@ -29,6 +29,9 @@ constexpr double StepHeight = 300;
 constexpr double BandPitch = 360;
 constexpr double StripBandLeft = 300;   // first band column inside a strip
 constexpr double BoxTop = 2190;
+// The band names under the bar graphs: small enough that neighbours one band pitch apart
+// ("2.5K" and "3.15K") stay clearly apart.
+constexpr double BandNamePoints = 6.0;
 
 constexpr uint32_t StepColour = RGB(30, 34, 37);
 constexpr uint32_t BarGreen = RGB(0, 255, 0);
@@ -231,7 +234,7 @@ void FrmRTAWizard::BuildLiveGraph(QWidget* page)
         name.Move(left - 60, GraphTop + BarGraphHeight + 240, BandPitch + 120, 210);
         name.SetCaption(BandName(GeqFreq[b]));
         name.SetAlignment(2);
-        StyleDimCaption(name, 6.5);
+        StyleDimCaption(name, BandNamePoints);
     }
     Label& top = Label17.Add(0, holder);
     top.Move(0, GraphTop - 60, GraphLeft, 210);
@@ -355,7 +358,7 @@ void FrmRTAWizard::BuildTargetPage()
         name.Move(GraphLeft + BandPitch * k - 70, GraphTop + BarGraphHeight + 60, BandPitch + 120, 210);
         name.SetCaption(BandName(GeqFreq[k]));
         name.SetAlignment(2);
-        StyleDimCaption(name, 6.5);
+        StyleDimCaption(name, BandNamePoints);
     }
     Label& top = Label17.Add(10, holder);
     top.Move(0, GraphTop - 60, GraphLeft, 210);

@@ -1,9 +1,9 @@
-// The refresh runs in a fixed order of steps: each sets a block's controls from the image (with
-// UpdatingControls True unless its handler is meant to run) and then runs the block's setters,
-// which fill in the texts, knobs, records, image bytes and curves with sending suspended. Every
-// image byte is held to the range of the control it feeds before the control takes it, so a
-// damaged image or file cannot reach past a list or a table; the image itself keeps the bytes it
-// was given, which are the unit's.
+// The refresh sets the window's blocks one after another, in the order LoadControlsFromImage
+// calls them: each sets a block's controls from the image (with UpdatingControls True unless its
+// handler is meant to run) and then runs the block's setters, which fill in the texts, knobs,
+// records, image bytes and curves with sending suspended. Every image byte is held to the range
+// of the control it feeds before the control takes it, so a damaged image or file cannot reach
+// past a list or a table; the image itself keeps the bytes it was given, which are the unit's.
 #include "outputs/qt/refresh.h"
 
 #include "app/factory.h"
@@ -76,7 +76,8 @@ struct Run {
     int FrequencyAt(int offset) const { return ShownFrequency(GetWordBE(block, offset)); }
 };
 
-// Step 2: both feedback eliminators off while the rest is set.
+// Both feedback eliminators off while the rest is set; their bytes are kept for
+// SetFeedbackEliminators at the end.
 void SwitchFeedbackOff(Run& r)
 {
     r.feedbackOn[0] = r.At(AfsIdx[0] + AfsOnPos);
@@ -89,7 +90,7 @@ void SwitchFeedbackOff(Run& r)
     SendFeedbackOn(1);
 }
 
-// Step 4.
+// The graphic EQ's bypass switch of each channel.
 void SetEqBypass(Run& r)
 {
     const uint8_t bits = r.At(EqBypassBitsIdx);
@@ -101,7 +102,7 @@ void SetEqBypass(Run& r)
         SendEqBypass(ch);
 }
 
-// Step 5.
+// The 56 graphic EQ bands (28 per input), each with its curve.
 void SetGraphicEq(Run& r)
 {
     for (int16_t b = 0; b < 56; ++b) {
@@ -111,7 +112,8 @@ void SetGraphicEq(Run& r)
     }
 }
 
-// Steps 6 and 7.
+// The parametric sections: the outputs' bypass bits into the record, then each section's gain,
+// frequency, bandwidth and type, with its curve; then every channel's EQ curve.
 void SetParametricEq(Run& r)
 {
     for (int out = 2; out < 8; ++out)
@@ -135,7 +137,7 @@ void SetParametricEq(Run& r)
         RefreshEqCurve(ch);
 }
 
-// Step 8.
+// The inputs' noise gates.
 void SetNoiseGates(Run& r)
 {
     for (int16_t in = 0; in < 2; ++in) {
@@ -150,7 +152,7 @@ void SetNoiseGates(Run& r)
     }
 }
 
-// Step 9.
+// Each channel's routing: an input's source, an output's input.
 void SetRouting(Run& r)
 {
     for (int16_t ch = 0; ch < 8; ++ch) {
@@ -159,8 +161,8 @@ void SetRouting(Run& r)
     }
 }
 
-// Step 10: the knobs are placed from the sliders inside the guarded span; the make-up gain's
-// slider is set open and its knob left to its setter.
+// The inputs' compressors. The knobs are placed from the sliders inside the guarded span; the
+// make-up gain's slider is set open and its knob left to its setter.
 void SetCompressors(Run& r)
 {
     for (int16_t in = 0; in < 2; ++in) {
@@ -198,7 +200,8 @@ void SetCompressors(Run& r)
     }
 }
 
-// Steps 11 and 12: the level sliders are set open (a slider set by code runs nothing).
+// The master level and each channel's level; their sliders are set open (a slider set by code
+// runs nothing).
 void SetLevels(Run& r)
 {
     r.w.Slider31.SetValue(MasterLevelSlider(r.At(MasterLevelIdx)));
@@ -209,7 +212,7 @@ void SetLevels(Run& r)
     }
 }
 
-// Step 13.
+// Each channel's polarity, into the record and its check box.
 void SetPolarity(Run& r)
 {
     const uint8_t polarity = r.At(PolarityBitsIdx);
@@ -223,7 +226,7 @@ void SetPolarity(Run& r)
         SendPhase(ch);
 }
 
-// Step 14.
+// The inputs' sub-harmonic synthesizers: switch, mix and range.
 void SetSubHarmonics(Run& r)
 {
     for (int16_t in = 0; in < 2; ++in) {
@@ -238,7 +241,8 @@ void SetSubHarmonics(Run& r)
     }
 }
 
-// Step 15.
+// The twelve crossover filters: frequency and slope into the record and the window, with their
+// curves.
 void SetCrossovers(Run& r)
 {
     for (int16_t f = 0; f < 12; ++f) {
@@ -256,8 +260,9 @@ void SetCrossovers(Run& r)
     }
 }
 
-// Step 16. The record takes the image's delay unit before the temperature is shown: showing it
-// shows the delays again in the record's unit and writes that unit back into the image.
+// The temperature and its unit. The record takes the image's delay unit before the temperature
+// is shown: showing it shows the delays again in the record's unit and writes that unit back into
+// the image.
 void SetTemperature(Run& r)
 {
     r.record.DelayUnit = Held(r.image.SysBlock[SysDelayUnit], 1);
@@ -270,7 +275,7 @@ void SetTemperature(Run& r)
     SendTemperature();
 }
 
-// Step 17: the delay unit's option is set open, so its own handler runs.
+// Each channel's delay; the delay unit's option is set open, so its own handler runs.
 void SetDelays(Run& r)
 {
     for (int16_t ch = 0; ch < 8; ++ch) {
@@ -284,7 +289,7 @@ void SetDelays(Run& r)
     r.w.Option1[static_cast<int>(r.record.DelayUnit)].SetValue(true);
 }
 
-// Step 18.
+// The limiters' threshold unit, with the threshold captions of the outputs.
 void SetLimiterUnit(Run& r)
 {
     Guarded([&] {
@@ -295,7 +300,7 @@ void SetLimiterUnit(Run& r)
     });
 }
 
-// Step 19.
+// The outputs' limiters.
 void SetLimiters(Run& r)
 {
     for (int16_t ch = 2; ch < 8; ++ch) {
@@ -314,7 +319,8 @@ void SetLimiters(Run& r)
     }
 }
 
-// Step 20: the window's generator is always the pink-noise generator.
+// The signal generator; the window's generator is always the pink-noise generator, whatever
+// type the image holds.
 void SetGenerator(Run& r)
 {
     r.block[GeneratorIdx + GeneratorTypePos] = 1;
@@ -325,7 +331,7 @@ void SetGenerator(Run& r)
     ApplyPinkNoise();
 }
 
-// Step 21.
+// Each channel's meter mode, into the shared mask and the channel's list.
 void SetMeterModes(Run& r)
 {
     MeterModeMask[r.unit] = r.At(MeterModeBitsIdx);
@@ -337,7 +343,8 @@ void SetMeterModes(Run& r)
         SendMeterMode(ch);
 }
 
-// Step 22: any non-zero InputLink byte shares one name for the inputs here.
+// The channel names: any non-zero InputLink byte shares one name for the inputs here; the
+// outputs' names come from the image.
 void SetChannelNames(Run& r)
 {
     const bool linked = r.At(InputLinkIdx) != 0;
@@ -357,7 +364,8 @@ void SetChannelNames(Run& r)
     SendChannelNames();
 }
 
-// Steps 23-25: the boxes whose handlers run whatever UpdatingControls holds are set open.
+// The graph views: the EQ cursors, the overlays and the view mode of each output page. The
+// boxes whose handlers run whatever UpdatingControls holds are set open.
 void SetGraphViews(Run& r)
 {
     for (int16_t ch = 0; ch < 8; ++ch) {
@@ -380,7 +388,7 @@ void SetGraphViews(Run& r)
     }
 }
 
-// Step 26.
+// The mutes, from the bytes the image had when the refresh began.
 void SetMutes(Run& r)
 {
     r.block[MuteBitsIdx] = r.muteBits;
@@ -392,7 +400,8 @@ void SetMutes(Run& r)
     }
 }
 
-// Step 27: the eliminators as the image had them before step 2.
+// The feedback eliminators, switched back on or off as the image had them before
+// SwitchFeedbackOff.
 void SetFeedbackEliminators(Run& r)
 {
     for (int in = 0; in < 2; ++in)
@@ -416,9 +425,9 @@ void SetFeedbackEliminators(Run& r)
 
 // The setters write what their controls show back into the image, and a control shows a byte
 // beyond its range as the nearest value it can take; with nothing sent, the image would then part
-// from the unit. So the image keeps the bytes it was given, but for what the steps change on
-// purpose: the generator's type (step 20). Mutes and feedback-eliminator switches are back at
-// their given bytes already (steps 26 and 27).
+// from the unit. So the image keeps the bytes it was given, but for what the refresh changes on
+// purpose: the generator's type (SetGenerator). Mutes and feedback-eliminator switches are back
+// at their given bytes already (SetMutes, SetFeedbackEliminators).
 void KeepGivenImage(Run& r, const DeviceImage& given)
 {
     const uint8_t generatorType = r.At(GeneratorIdx + GeneratorTypePos);
@@ -426,7 +435,8 @@ void KeepGivenImage(Run& r, const DeviceImage& given)
     r.block[GeneratorIdx + GeneratorTypePos] = generatorType;
 }
 
-// Steps 28 and 29; false when a link request failed (the refresh ends there).
+// The input link, then the output links, each sent to the unit and shown; false when a link
+// request failed (the refresh ends there).
 bool SetLinks(Run& r)
 {
     const uint8_t inputLink = r.At(InputLinkIdx);

@@ -192,11 +192,13 @@ void FrmCtrl::BuildMeters(QWidget* page)
             led.SetBackStyle(1);
             led.SetBackColor(vbButtonFace);
         }
+        // The scale's lines stand as close as the LEDs (eight pixels); in a font of seven pixels
+        // a descender ("Clip") still clears the line below.
         const int base = ch < 2 ? 100 * ch : 200 + 10 * (ch - 2);
         for (int j = 0; j <= 6; ++j) {
             Label& scale = AddControl(Label4, base + j, meter, Px(24), 960 - 120 * (6 - j) - 15, Px(56), 165);
             scale.SetCaption(j == 0 ? (ch < 2 ? "  Comp" : "  Limit") : levelScale[j]);
-            StyleDimCaption(scale, 6.0);
+            StyleDimCaption(scale, 5.5);
         }
         ComboBox& mode = AddControl(Combo1, ch, meter, Px(2), Px(80), Px(76), Px(19));
         mode.AddItem("Level");

@@ -211,46 +211,59 @@ void FrmCtrl::BuildGraphRow(int ch)
                   QString::fromLatin1(text), (last ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop, 6.5);
     }
 
-    // View controls beside the graph.
-    QWidget* magPhase = AddContainer(page, Px(614), Px(8), Px(86), Px(38));
-    OptionButton& mag = AddControl(Option3, ch, magPhase, 0, 0, Px(86), Px(18));
+    // View controls beside the graph, in a smaller font than the window's: the longest caption,
+    // "Out + InputA&B" with the inputs linked, fits between the graph and the dynamics display's
+    // axis whole.
+    const double viewLeft = Px(614);
+    const double viewWidth = Px(90);
+    const QFont viewFont = PanelFont(7.0);
+    QWidget* magPhase = AddContainer(page, viewLeft, Px(8), viewWidth, Px(38));
+    magPhase->setFont(viewFont);
+    OptionButton& mag = AddControl(Option3, ch, magPhase, 0, 0, viewWidth, Px(18));
     mag.SetCaption("Mag");
     mag.SetValue(true);
-    AddControl(Option4, ch, magPhase, 0, Px(19), Px(86), Px(18)).SetCaption("Phase");
-    AddControl(Check3, ch, page, Px(614), Px(48), Px(86), Px(18)).SetCaption("Show cursor");
+    AddControl(Option4, ch, magPhase, 0, Px(19), viewWidth, Px(18)).SetCaption("Phase");
+    CheckBox& cursors = AddControl(Check3, ch, page, viewLeft, Px(48), viewWidth, Px(18));
+    cursors.SetCaption("Show cursor");
+    cursors.Widget()->setFont(viewFont);
 
     if (ch >= 2) {
         const int p = ch - 2;
-        QWidget* modes = AddContainer(page, Px(614), Px(74), Px(86), Px(58));
+        QWidget* modes = AddContainer(page, viewLeft, Px(74), viewWidth, Px(58));
+        modes->setFont(viewFont);
         const char* const modeCaptions[3] = {"Out only", "Out + InputA", "Out + InputB"};
         for (int m = 0; m < 3; ++m) {
-            OptionButton& mode = AddControl(Option2, 3 * p + m, modes, 0, Px(19 * m), Px(86), Px(18));
+            OptionButton& mode = AddControl(Option2, 3 * p + m, modes, 0, Px(19 * m), viewWidth, Px(18));
             mode.SetCaption(modeCaptions[m]);
         }
         Option2[3 * p].SetValue(true);
         ControlArray<CheckBox>* overlays[5] = {&Check4, &Check5, &Check6, &Check7, &Check8};
         for (int k = 0; k < 5; ++k) {
             const int shown = (k < p ? k : k + 1) + 1;  // outputs numbered 1..6
-            CheckBox& box = AddControl(*overlays[k], p, page, Px(614), Px(136 + 19 * k), Px(86), Px(18));
+            CheckBox& box = AddControl(*overlays[k], p, page, viewLeft, Px(136 + 19 * k), viewWidth, Px(18));
             box.SetCaption("View Out" + std::to_string(shown));
+            box.Widget()->setFont(viewFont);
         }
     }
 
     // The dynamics display with its level axes: input level along the bottom, output level up
-    // the left side; 70.3125 twips a dB from the centre.
-    PictureBox& dynamics = AddControl(Picture2, ch, page, Px(726), Px(6), 3375, 3375);
+    // the left side; 70.3125 twips a dB from the centre. The bottom axis keeps a few pixels below
+    // the display, so that its "-24" stays clear of the left axis's "-24" at the corner.
+    const double dynamicsLeft = Px(730);
+    const double dynamicsTop = Px(6);
+    PictureBox& dynamics = AddControl(Picture2, ch, page, dynamicsLeft, dynamicsTop, 3375, 3375);
     dynamics.SetBackColor(PanelPageColour);
     dynamics.SetPicture(DynamicsGridPicture());
     const char* const levelCaptions[9] = {"-24", "-18", "-12", "-6", " 0", "+6", "+12", "+18", "+24"};
     for (int i = 0; i < 9; ++i) {
         const double offset = 70.3125 * (6 * i - 24);
-        Label& across = AddControl(Label2, 18 * ch + i, page, Px(726) + 1687.5 + offset - Px(12),
-                                   Px(6) + 3375 + Px(1), Px(24), Px(11));
+        Label& across = AddControl(Label2, 18 * ch + i, page, dynamicsLeft + 1687.5 + offset - Px(12),
+                                   dynamicsTop + 3375 + Px(3), Px(24), Px(11));
         across.SetCaption(levelCaptions[i]);
         across.SetAlignment(2);
         StyleDimCaption(across, 6.5);
-        Label& up = AddControl(Label2, 18 * ch + 9 + i, page, Px(700), Px(6) + 1687.5 - offset - Px(6),
-                               Px(24), Px(11));
+        Label& up = AddControl(Label2, 18 * ch + 9 + i, page, dynamicsLeft - Px(26),
+                               dynamicsTop + 1687.5 - offset - Px(6), Px(24), Px(11));
         up.SetCaption(levelCaptions[i]);
         up.SetAlignment(1);
         StyleDimCaption(up, 6.5);

@@ -3,6 +3,7 @@
 // legends below the frame line of their group.
 #include "analyser/qt/FrmRTAWizard.h"
 
+#include "support/qt/cut_texts.h"
 #include "support/qt/offline_panel.h"
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
@@ -117,8 +118,8 @@ TEST_F(AnalyserWindowLookTest, TheTonePageShowsEveryCaptionWholeAboveItsControl)
     }
 }
 
-// The fixed band names under the live graph (0..27) and the target graph (28..55), each clear of
-// its neighbours.
+// The fixed band names under the live graph (0..27) and the target graph (28..55), each further
+// from its neighbours than a blank (the space between the words of one caption).
 TEST_F(AnalyserWindowLookTest, BandNamesUnderBothGraphs)
 {
     FrmRTAWizard& w = *wizard;
@@ -134,11 +135,9 @@ TEST_F(AnalyserWindowLookTest, BandNamesUnderBothGraphs)
         for (int b = 0; b + 1 < 28; ++b) {
             const QLabel* left = static_cast<QLabel*>(w.Label27[first + b].Widget());
             const QLabel* right = static_cast<QLabel*>(w.Label27[first + b + 1].Widget());
-            const QFontMetrics metrics = left->fontMetrics();
-            const double leftEnd = InWindow(left).center().x() + metrics.horizontalAdvance(left->text()) / 2.0;
-            const double rightStart =
-                InWindow(right).center().x() - metrics.horizontalAdvance(right->text()) / 2.0;
-            EXPECT_LT(leftEnd, rightStart) << left->text().toStdString() << " meets " << right->text().toStdString();
+            const int blank = left->fontMetrics().horizontalAdvance(u' ');
+            const int gap = TextInk(*right, w).left() - TextInk(*left, w).right() - 1;
+            EXPECT_GT(gap, blank) << left->text().toStdString() << " meets " << right->text().toStdString();
         }
     }
 }

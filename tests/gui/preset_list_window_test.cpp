@@ -516,7 +516,11 @@ TEST_F(PresetListWindowTest, APickedPresetFileThatIsNoFileIsReportedAndLeftInPla
         SCOPED_TRACE(name);
         services.messages.clear();
         ASSERT_TRUE(window.List1.UserSelect(4));
-        ASSERT_TRUE(window.File1.UserDblClick(item));
+        {
+            PipeWatch watch(SpeakerFile(name));
+            ASSERT_TRUE(window.File1.UserDblClick(item));
+            EXPECT_FALSE(watch.Met()) << "held by the pipe";
+        }
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, " No se pudo leer " + name);
         EXPECT_EQ(services.messages[0].title, " Error");

@@ -259,7 +259,11 @@ TEST_F(ToneLevelWindowTest, LoadingAnUnreadableFileSaysSoAndChangesNothing)
         SCOPED_TRACE(name);
         services.messages.clear();
         services.paths.push_back(folder.File(name));
-        window.Command1[4].UserClick();
+        {
+            PipeWatch watch(folder.File(name));
+            window.Command1[4].UserClick();
+            EXPECT_FALSE(watch.Met()) << "held by the pipe";
+        }
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, std::string(" No se pudo leer ") + name);
         EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
