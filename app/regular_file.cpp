@@ -43,8 +43,10 @@ int OpenRegularFile(const std::string& path, FileOpen mode)
 {
     // O_NONBLOCK keeps the open of a pipe from waiting for its other end; a pipe opened for
     // writing with no reader fails at once (ENXIO). Emptying waits until the file is known to be
-    // regular, since O_TRUNC would act on whatever stands at the path.
-    int fd = ::open(path.c_str(), OpenFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
+    // regular, since O_TRUNC would act on whatever stands at the path. O_NOCTTY keeps a terminal
+    // typed into a dialog from becoming the program's controlling terminal while it is opened and
+    // refused.
+    int fd = ::open(path.c_str(), OpenFlags(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == ENXIO) errno = EINVAL;
         return -1;

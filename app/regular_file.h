@@ -4,7 +4,7 @@
 // opening or the first read for ever, and a device or a folder is no file of
 // ours. The check never waits: the path is opened without blocking, the open
 // descriptor is examined, and only a regular file is handed back (in blocking
-// mode again).
+// mode again). A terminal met on the way never becomes the program's own.
 #pragma once
 
 #include <string>

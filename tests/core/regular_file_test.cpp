@@ -1,6 +1,6 @@
 // The guarded open: what each mode does to a missing file, a file with bytes in it and a folder,
-// and the delete that takes only regular files. Pipes meet every reader and writer in
-// pipe_in_place_test.cpp.
+// that a terminal it refuses does not become the program's own, and the delete that takes only
+// regular files. Pipes meet every reader and writer in pipe_in_place_test.cpp.
 #include "app/regular_file.h"
 
 #include "support/file_bytes.h"
@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,6 +67,31 @@ TEST(RegularFile, EachModeOnWhatStandsAtThePath)
         ::close(fd);
         EXPECT_EQ(FileBytes(path), c.after);
     }
+}
+
+// A session leader without a controlling terminal that opens a terminal takes it for its own,
+// unless the open says O_NOCTTY. A child process checks it: it opens a pseudo-terminal through the
+// guarded open (which refuses it, as no regular file) and then tries its controlling terminal.
+TEST(RegularFile, ARefusedTerminalDoesNotBecomeTheProgramsOwn)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);  // a child that hangs ends all the same
+        if (::setsid() < 0) ::_exit(10);
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) ::_exit(11);
+        const char* terminal = ::ptsname(master);
+        if (terminal == nullptr) ::_exit(12);
+        errno = 0;
+        if (OpenRegularFile(terminal, FileOpen::Read) >= 0 || errno != EINVAL) ::_exit(13);
+        const bool owned = ::open("/dev/tty", O_RDWR | O_NOCTTY) >= 0;
+        ::_exit(owned ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the terminal became the controlling terminal";
 }
 
 TEST(RegularFile, OnlyARegularFileIsDeleted)
