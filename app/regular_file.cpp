@@ -48,7 +48,7 @@ int OpenRegularFile(const std::string& path, FileOpen mode)
     // refused.
     int fd = ::open(path.c_str(), OpenFlags(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        if (errno == ENXIO) errno = EINVAL;
+        if (errno == ENXIO || (errno == ENOENT && !NoEntryAt(path))) errno = EINVAL;
         return -1;
     }
     fd = KeptIfRegular(fd);
@@ -63,6 +63,12 @@ int OpenRegularFile(const std::string& path, FileOpen mode)
         return -1;
     }
     return fd;
+}
+
+bool NoEntryAt(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
 bool RemoveRegularFile(const std::string& path)

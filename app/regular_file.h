@@ -16,10 +16,17 @@ enum class FileOpen {
     Replace,    // writing; a missing file is created, an existing one emptied first
 };
 
-// The open descriptor, or -1 with errno set: ENOENT for a missing file (or
-// folder on the way), EISDIR for a folder, EINVAL for a pipe, a device or
-// anything else that is no regular file, or the error of the open itself.
+// The open descriptor, or -1 with errno set: ENOENT when nothing at all
+// stands at the path (or a folder on the way is missing), EISDIR for a
+// folder, EINVAL for a pipe, a device, a link that leads nowhere or anything
+// else that is no regular file, or the error of the open itself (ELOOP for a
+// loop of links, EACCES...).
 int OpenRegularFile(const std::string& path, FileOpen mode);
+
+// Whether nothing at all stands at the path, not even a link: the only case
+// in which a file counts as not found. A link loop or a link to nowhere is
+// there, though it cannot be read.
+bool NoEntryAt(const std::string& path);
 
 // Deletes the path only when it names a regular file; true when it did.
 bool RemoveRegularFile(const std::string& path);

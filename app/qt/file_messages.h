@@ -8,3 +8,7 @@
 void ReportFileUnsaved(const std::string& path);
 // " No se pudo leer <file>"
 void ReportFileUnread(const std::string& path);
+// For a chosen file that could not be read: " File not found. Try again." when nothing at all
+// stands at the path, else " No se pudo leer <file>" (a link loop or a link to nowhere is there).
+void ReportFileMissingOrUnread(const std::string& path);
+

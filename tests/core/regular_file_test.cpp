@@ -1,6 +1,7 @@
 // The guarded open: what each mode does to a missing file, a file with bytes in it and a folder,
-// that a terminal it refuses does not become the program's own, and the delete that takes only
-// regular files. Pipes meet every reader and writer in pipe_in_place_test.cpp.
+// what counts as missing, that a terminal it refuses does not become the program's own, and the
+// delete that takes only regular files. Pipes meet every reader and writer in
+// pipe_in_place_test.cpp.
 #include "app/regular_file.h"
 
 #include "support/file_bytes.h"
@@ -67,6 +68,38 @@ TEST(RegularFile, EachModeOnWhatStandsAtThePath)
         ::close(fd);
         EXPECT_EQ(FileBytes(path), c.after);
     }
+}
+
+// Only a path with no entry at all is missing (ENOENT): a link to nowhere or a loop of links is
+// there, though it cannot be opened.
+TEST(RegularFile, OnlyAPathWithNoEntryIsMissing)
+{
+    TempFolder folder;
+    WriteBytes(folder.File("file"), {1});
+    fs::create_symlink(folder.File("gone"), folder.File("to-nowhere"));
+    fs::create_symlink("loop-b", folder.File("loop-a"));
+    fs::create_symlink("loop-a", folder.File("loop-b"));
+    const struct {
+        const char* name;
+        int error;  // of a read-only open; 0: opened
+        bool noEntry;
+    } cases[] = {
+        {"missing", ENOENT, true},
+        {"no-folder/missing", ENOENT, true},
+        {"to-nowhere", EINVAL, false},
+        {"loop-a", ELOOP, false},
+        {"file", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(c.name);
+        EXPECT_EQ(NoEntryAt(path), c.noEntry);
+        errno = 0;
+        const int fd = OpenRegularFile(path, FileOpen::Read);
+        EXPECT_EQ(fd < 0 ? errno : 0, c.error);
+        if (fd >= 0) ::close(fd);
+    }
+    EXPECT_FALSE(fs::exists(folder.File("gone"))) << "nothing created";
 }
 
 // A session leader without a controlling terminal that opens a terminal takes it for its own,

@@ -596,6 +596,29 @@ TEST_F(AnalyserWindowTest, AnUnwritableOrUnreadableTargetFileIsReported)
     }
 }
 
+// Only a name with nothing behind it is "not found": a link loop or a link to nowhere chosen in
+// "Cargar" is a file that cannot be read.
+TEST_F(AnalyserWindowTest, ATargetFileThatIsABrokenLinkCannotBeRead)
+{
+    std::filesystem::create_symlink("loop-b.trg", AppFile("loop-a.trg"));
+    std::filesystem::create_symlink("loop-a.trg", AppFile("loop-b.trg"));
+    std::filesystem::create_symlink("gone.trg", AppFile("dangling.trg"));
+    FrmRTAWizard& w = OpenAndEnter();
+    ASSERT_TRUE(w.Label8.UserClick());
+    TypeInto(w.Text3[28 + 2], "-1");
+    const auto before = TargetEdit;
+    for (const char* name : {"loop-a.trg", "dangling.trg"}) {
+        SCOPED_TRACE(name);
+        services.messages.clear();
+        services.paths.push_back(AppFile(name));
+        ASSERT_TRUE(w.Label400[0].UserClick());
+        ExpectOneFileErrorBox(services, std::string(" No se pudo leer ") + name);
+        EXPECT_EQ(TargetEdit, before);
+        EXPECT_EQ(services.PointerOf(&w), vbDefault);
+    }
+    EXPECT_FALSE(std::filesystem::exists(AppFile("gone.trg"))) << "nothing created";
+}
+
 TEST_F(AnalyserWindowTest, ConfirmWritesTargetIniAndMovesTheLiveMarkers)
 {
     FrmRTAWizard& w = OpenAndEnter();
