@@ -12,8 +12,7 @@
 enum class FileOpen {
     Read,       // reading only; a missing file stays missing
     ReadWrite,  // reading and writing; a missing file is created empty
-    Write,      // writing, from the start, over what is there; a missing file is created
-    Replace,    // writing; a missing file is created, an existing one emptied first
+    CreateNew,  // writing a file made now; fails (EEXIST) when anything, even a link, stands at the path
 };
 
 // The open descriptor, or -1 with errno set: ENOENT when nothing at all

@@ -40,12 +40,9 @@ TEST(RegularFile, EachModeOnWhatStandsAtThePath)
         {FileOpen::ReadWrite, Stands::Nothing, 0, {'x', 'y'}},
         {FileOpen::ReadWrite, Stands::File, 0, {'x', 'y', 3, 4, 5}},
         {FileOpen::ReadWrite, Stands::Folder, EISDIR, {}},
-        {FileOpen::Write, Stands::Nothing, 0, {'x', 'y'}},
-        {FileOpen::Write, Stands::File, 0, {'x', 'y', 3, 4, 5}},
-        {FileOpen::Write, Stands::Folder, EISDIR, {}},
-        {FileOpen::Replace, Stands::Nothing, 0, {'x', 'y'}},
-        {FileOpen::Replace, Stands::File, 0, {'x', 'y'}},
-        {FileOpen::Replace, Stands::Folder, EISDIR, {}},
+        {FileOpen::CreateNew, Stands::Nothing, 0, {'x', 'y'}},
+        {FileOpen::CreateNew, Stands::File, EEXIST, {1, 2, 3, 4, 5}},
+        {FileOpen::CreateNew, Stands::Folder, EEXIST, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", stands "
@@ -61,6 +58,9 @@ TEST(RegularFile, EachModeOnWhatStandsAtThePath)
             EXPECT_LT(fd, 0);
             EXPECT_EQ(errno, c.error);
             EXPECT_EQ(fs::exists(path), c.stands != Stands::Nothing) << "nothing created";
+            if (c.stands == Stands::File) {
+                EXPECT_EQ(FileBytes(path), c.after) << "left as it was";
+            }
             continue;
         }
         ASSERT_GE(fd, 0);
