@@ -25,3 +25,10 @@ void ReportFileMissingOrUnread(const std::string& path)
     else
         ReportFileUnread(path);
 }
+
+void RepeatedSaveReport::Failed(const std::string& path)
+{
+    if (shown_) return;
+    shown_ = true;
+    ReportFileUnsaved(path);
+}

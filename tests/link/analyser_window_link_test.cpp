@@ -179,6 +179,25 @@ TEST_F(AnalyserWindowTest, SettingsSelectorsSaveTheirField)
     EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({8, 1, 0, 1, 0, 0, 1, 0, 0, 5, 4, 2}));
 }
 
+// "RtaPar.ini" cannot be written (a folder stands in its place): the window saves it at its
+// opening and at every change of a setting, and says so once each time it opens.
+TEST_F(AnalyserWindowTest, ASettingsFileThatCannotBeSavedIsReportedOncePerOpening)
+{
+    std::filesystem::create_directory(SettingsPath());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        services.messages.clear();
+        FrmRTAWizard& w = Open();
+        ASSERT_TRUE(w.Combo4.UserSelect(8));
+        ASSERT_TRUE(w.Combo5[2].UserSelect(1));
+        ASSERT_TRUE(w.Combo12.UserSelect(1));
+        EXPECT_EQ(RtaSettings.CyclesIndex, 8) << "the setting is taken all the same";
+        ExpectOneFileErrorBox(services, " No se pudo guardar RtaPar.ini");
+        wizard.reset();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
+}
+
 TEST_F(AnalyserWindowTest, BandRulesKeepTheRangeThreeBandsWideWithinTheBands)
 {
     struct Case {
