@@ -1,42 +1,20 @@
 #include "app/record_file.h"
 
+#include "app/file_replace.h"
 #include "app/regular_file.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace {
-
-bool WriteFrom(const std::string& path, FileOpen mode, const void* bytes, std::size_t count)
-{
-    const int fd = OpenRegularFile(path, mode);
-    if (fd < 0) return false;
-    const auto* from = static_cast<const char*>(bytes);
-    std::size_t done = 0;
-    bool written = true;
-    while (done < count) {
-        const ssize_t put = ::pwrite(fd, from + done, count - done, static_cast<off_t>(done));
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            written = false;
-            break;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return ::close(fd) == 0 && written;
-}
-
-}  // namespace
-
 bool WriteRecordOver(const std::string& path, const void* bytes, std::size_t count)
 {
-    return WriteFrom(path, FileOpen::Write, bytes, count);
+    return ReplaceFile(path, bytes, count, OldTail::Kept);
 }
 
 bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t count)
 {
-    return WriteFrom(path, FileOpen::Replace, bytes, count);
+    return ReplaceFile(path, bytes, count, OldTail::Dropped);
 }
 
 std::optional<std::size_t> ReadRecordAt(int fd, void* bytes, std::size_t count)

@@ -13,8 +13,7 @@ int OpenFlags(FileOpen mode)
     switch (mode) {
     case FileOpen::Read: return O_RDONLY;
     case FileOpen::ReadWrite: return O_RDWR | O_CREAT;
-    case FileOpen::Write:
-    case FileOpen::Replace: return O_WRONLY | O_CREAT;
+    case FileOpen::CreateNew: return O_WRONLY | O_CREAT | O_EXCL;
     }
     return O_RDONLY;
 }
@@ -42,25 +41,29 @@ int KeptIfRegular(int fd)
 int OpenRegularFile(const std::string& path, FileOpen mode)
 {
     // O_NONBLOCK keeps the open of a pipe from waiting for its other end; a pipe opened for
-    // writing with no reader fails at once (ENXIO). Emptying waits until the file is known to be
-    // regular, since O_TRUNC would act on whatever stands at the path.
-    int fd = ::open(path.c_str(), OpenFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
+    // writing with no reader fails at once (ENXIO). O_NOCTTY keeps a terminal typed into a dialog
+    // from becoming the program's controlling terminal while it is opened and refused.
+    int fd = ::open(path.c_str(), OpenFlags(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        if (errno == ENXIO) errno = EINVAL;
+        if (errno == ENXIO || (errno == ENOENT && !NoEntryAt(path))) errno = EINVAL;
         return -1;
     }
     fd = KeptIfRegular(fd);
     if (fd < 0) return -1;
     const int status = ::fcntl(fd, F_GETFL);
-    const bool ready = status >= 0 && ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == 0 &&
-                       (mode != FileOpen::Replace || ::ftruncate(fd, 0) == 0);
-    if (!ready) {
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
         return -1;
     }
     return fd;
+}
+
+bool NoEntryAt(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
 bool RemoveRegularFile(const std::string& path)

@@ -32,8 +32,6 @@ constexpr double WindowWidth = ColumnLeft + 28 * ColumnPitch + 240;
 constexpr double WindowHeight = 3420;
 
 const char* const ToneFileFilter = "Level tone equalizer (*.lte)|*.lte";
-const char* const NotFoundText = " File not found. Try again.";
-const char* const ErrorTitle = " Error";
 
 std::string ColumnCaption(double hz)
 {
@@ -192,15 +190,9 @@ void FrmEqTone::LoadAdjToneGain()
     const auto path = ShowOpenDialog(ToneFileRequest());
     if (!path) return;
     SetMousePointer(this, vbHourglass);
-    std::error_code error;
-    if (!std::filesystem::exists(*path, error)) {
-        MsgBox(NotFoundText, vbExclamation, ErrorTitle);
-        SetMousePointer(this, vbDefault);
-        return;
-    }
     if (const auto positions = ReadToneValues(*path))
         for (int band = 0; band < ToneBandCount; ++band) ShowFader(band, (*positions)[band]);
     else
-        ReportFileUnread(*path);
+        ReportFileMissingOrUnread(*path);
     SetMousePointer(this, vbDefault);
 }

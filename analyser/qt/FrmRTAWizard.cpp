@@ -89,6 +89,7 @@ FrmRTAWizard::~FrmRTAWizard()
 
 void FrmRTAWizard::Load()
 {
+    settingsUnsaved_.Rearm();
     AnalyserPollPaused = False;
     RtaBarScale = 2895.0 / 62;
     TimerReadRTA.SetEnabled(false);
@@ -129,7 +130,11 @@ void FrmRTAWizard::Load()
     Label20.SetVisible(false);
 }
 
-void FrmRTAWizard::SaveRtaSettings() { WriteRtaSettingsFile(DataFilePath(RtaSettingsFileName), RtaSettings); }
+void FrmRTAWizard::SaveRtaSettings()
+{
+    const std::string path = DataFilePath(RtaSettingsFileName);
+    if (!WriteRtaSettingsFile(path, RtaSettings)) settingsUnsaved_.Failed(path);
+}
 
 void FrmRTAWizard::ApplyAnalyserPreset()
 {

@@ -15,6 +15,7 @@
 // Strip band i: 0..27 the graphic-EQ bands of both inputs, 28..55 the target bands 0..27.
 #pragma once
 
+#include "app/qt/file_messages.h"
 #include "ui/controls.h"
 
 #include <QDialog>
@@ -39,7 +40,7 @@ public:
 
     // Applies the preset Combo12 shows, sends it and saves the record.
     void ApplyAnalyserPreset();
-    // Saves RtaSettings into "RtaPar.ini".
+    // Saves RtaSettings into "RtaPar.ini"; the first failure while the window is open says so.
     void SaveRtaSettings();
 
     // Target files (Label400 "Guardar" / "Cargar").
@@ -154,6 +155,7 @@ private:
     void TargetButtonClick(int index);
 
     bool closing_ = false;
+    RepeatedSaveReport settingsUnsaved_;
     std::vector<std::unique_ptr<Frame>> groups_;
     std::vector<std::unique_ptr<Label>> captions_;
 };

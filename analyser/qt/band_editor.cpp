@@ -209,16 +209,10 @@ void FrmRTAWizard::LoadTarget()
     const auto path = ShowOpenDialog({TargetFileFilter, (std::filesystem::path(AppFolder) / TargetFolderName).string(), "", ""});
     if (!path) return;
     SetMousePointer(this, vbHourglass);
-    std::error_code error;
-    if (!std::filesystem::exists(*path, error)) {
-        MsgBox(" File not found. Try again.", vbOKOnly + vbExclamation, " Error");
-        SetMousePointer(this, vbDefault);
-        return;
-    }
     if (ReadTargetCurveFile(*path, TargetEdit))
         ShowTargetEdit(*this);
     else
-        ReportFileUnread(*path);
+        ReportFileMissingOrUnread(*path);
     SetMousePointer(this, vbDefault);
 }
 

@@ -1,5 +1,6 @@
 #include "app/qt/file_messages.h"
 
+#include "app/regular_file.h"
 #include "ui/services.h"
 
 #include <filesystem>
@@ -16,3 +17,18 @@ void Report(const char* text, const std::string& path)
 void ReportFileUnsaved(const std::string& path) { Report(" No se pudo guardar ", path); }
 
 void ReportFileUnread(const std::string& path) { Report(" No se pudo leer ", path); }
+
+void ReportFileMissingOrUnread(const std::string& path)
+{
+    if (NoEntryAt(path))
+        MsgBox(" File not found. Try again.", vbOKOnly + vbExclamation, " Error");
+    else
+        ReportFileUnread(path);
+}
+
+void RepeatedSaveReport::Failed(const std::string& path)
+{
+    if (shown_) return;
+    shown_ = true;
+    ReportFileUnsaved(path);
+}

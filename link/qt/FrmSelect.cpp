@@ -4,6 +4,8 @@
 #include <QFont>
 #include <string>
 
+#include "app/datafiles.h"
+#include "app/qt/file_messages.h"
 #include "app/state.h"
 #include "link/device_select.h"
 
@@ -99,6 +101,7 @@ void FrmSelect::Build()
 
 void FrmSelect::Load()
 {
+    portUnsaved_.Rearm();
     ReportLinkErrors = False;
     ReadDeviceIds();
     for (int i = 0; i < ShownPositions; ++i)
@@ -132,7 +135,7 @@ void FrmSelect::ChooseTcpIp()
 void FrmSelect::ChoosePort()
 {
     ComPortNumber = static_cast<int16_t>(Combo1.ListIndex());
-    WritePortRecord();
+    if (!WritePortRecord()) portUnsaved_.Failed(DataFilePath(PortRecordFileName));
 }
 
 void FrmSelect::ChooseId()
@@ -166,7 +169,7 @@ void FrmSelect::Confirm()
         MsgBox("All ID must be different!", vbCritical, "");
         return;
     }
-    WriteDeviceIds();
+    if (!WriteDeviceIds()) ReportFileUnsaved(DataFilePath(DeviceIdsFileName));
     askOnLeave_ = false;
     done(Accepted);
 }

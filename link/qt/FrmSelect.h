@@ -5,6 +5,7 @@
 //   FrmSelect window;  ShowModal(window);
 #pragma once
 
+#include "app/qt/file_messages.h"
 #include "ui/controls.h"
 
 #include <QDialog>
@@ -47,4 +48,5 @@ private:
     void SetWidthTwips(double twips);
 
     bool askOnLeave_ = false;
+    RepeatedSaveReport portUnsaved_;  // "init.cfg", written at each choice of port
 };

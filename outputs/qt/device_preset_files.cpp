@@ -96,8 +96,12 @@ void OpenDevicePresetFile()
     OpeningScope scope(*window);
     DeviceImage& image = DeviceImages[CurrentDevice()];
     const auto read = ReadDevicePresetFile(*path, image);
-    if (!read)
+    if (!read) {
+        // A name that does not exist is taken for an empty file: nothing to open, nothing to say.
+        if (!NoEntryAt(*path))
+            ReportFileUnread(*path);
         return;
+    }
     if (read->length < DevicePresetMinBytes) {
         RemoveRegularFile(*path);
         return;

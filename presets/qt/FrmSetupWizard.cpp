@@ -367,8 +367,9 @@ void FrmSetupWizard::ReadPresetBankToCache(PresetBank bank)
                               : ReadPresetBank(bank, AmpBankCache(bank), ProgressBar1);
     SetMousePointer(this, vbDefault);
     if (!read) return;
-    WriteBankCacheFile(bank);
+    const bool cached = WriteBankCacheFile(bank);
     ProgressBar1.SetVisible(false);
+    if (!cached) ReportCacheUnsaved(bank);
     if (speaker)
         FillSpeakerPresetLists();
     else

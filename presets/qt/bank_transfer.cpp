@@ -1,5 +1,7 @@
 #include "presets/qt/bank_transfer.h"
 
+#include "app/datafiles.h"
+#include "app/qt/file_messages.h"
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/qt/transaction.h"
@@ -110,9 +112,10 @@ bool Store(PresetBank bank, const ListBox& ticks, std::span<const Record> workin
         sent = WriteSlot(bank, n, bytes, progress);
         if (sent) cache[n] = working[n];
     }
-    if (sent && stored > 0) WriteBankCacheFile(bank);
+    const bool cached = !(sent && stored > 0) || WriteBankCacheFile(bank);
     SetMousePointer(window, vbDefault);
     progress.SetVisible(false);
+    if (!cached) ReportCacheUnsaved(bank);
     if (sent) ShowStoreSummary(bank, stored);
     return sent;
 }
@@ -135,6 +138,8 @@ bool Read(PresetBank bank, std::span<Record> dest, ProgressBar& progress)
 }
 
 }  // namespace
+
+void ReportCacheUnsaved(PresetBank bank) { ReportFileUnsaved(DataFilePath(BankLayout(bank).CacheFile)); }
 
 bool StorePresetBank(PresetBank bank, const ListBox& ticks, std::span<const SpeakerPresetRecord> working,
                      ProgressBar& progress, QWidget* window)

@@ -16,8 +16,8 @@ class QWidget;
 
 // Stores every slot that is ticked in `ticks` (entry n for slot n) and present in `working` into
 // the bank, four bytes a request, copying each slot into the bank's cache once it is all sent;
-// rewrites the cache file when at least one slot was stored; ends with the summary of a factory
-// bank. `window` shows the arrow-and-hourglass pointer meanwhile. Slots not stored keep what the
+// rewrites the cache file when at least one slot was stored (" No se pudo guardar <file>" when
+// it could not); ends with the summary of a factory bank. `window` shows the arrow-and-hourglass pointer meanwhile. Slots not stored keep what the
 // unit held there. After a failed request nothing more is sent, the cache file is not rewritten
 // and no summary is shown; the pointer and the progress bar are put back either way. False then.
 // `working` holds at least the bank's slots, of the bank's kind of record.
@@ -32,3 +32,6 @@ bool StorePresetBank(PresetBank bank, const ListBox& ticks, std::span<const AmpP
 // not; the progress bar is hidden either way. False then.
 bool ReadPresetBank(PresetBank bank, std::span<SpeakerPresetRecord> dest, ProgressBar& progress);
 bool ReadPresetBank(PresetBank bank, std::span<AmpPresetRecord> dest, ProgressBar& progress);
+
+// " No se pudo guardar <file>" for the bank's cache file, which could not be rewritten.
+void ReportCacheUnsaved(PresetBank bank);

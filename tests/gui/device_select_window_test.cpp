@@ -188,6 +188,39 @@ TEST_F(DeviceSelectWindowTest, ExitAsksAndYesEndsTheProgram)
     EXPECT_EQ(services.endCount, 2);
 }
 
+// Folders stand in the files' places: the port record, written at the opening and at each choice
+// of port, is reported once each time the window opens; the identifiers once at ">>", which still
+// closes the window.
+TEST_F(DeviceSelectWindowTest, FilesThatCannotBeSavedAreReported)
+{
+    fs::create_directory(fs::path(folder) / "init.cfg");
+    fs::create_directory(fs::path(folder) / "TenDev.cfg");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        services.messages.clear();
+        FrmSelect window;
+        window.Combo1.UserSelect(3);
+        window.Combo1.UserSelect(4);
+        EXPECT_EQ(ComPortNumber, 4);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, " No se pudo guardar init.cfg");
+        EXPECT_EQ(services.messages[0].title, " Error");
+        EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+    }
+
+    bool closed = false;
+    services.messages.clear();
+    ScriptNextWindow<FrmSelect>(services, [](FrmSelect& w) { w.Command1[0].UserClick(); }, &closed);
+    FrmSelect window;
+    ShowModal(window);
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1].text, " No se pudo guardar TenDev.cfg");
+    EXPECT_EQ(services.messages[1].title, " Error");
+    EXPECT_TRUE(fs::is_directory(fs::path(folder) / "TenDev.cfg"));
+    EXPECT_EQ(services.endCount, 0);
+}
+
 TEST_F(DeviceSelectWindowTest, TheNamingWindowShowsAndPadsTheUnitsName)
 {
     DeviceNames[0] = "Stage left";

@@ -179,6 +179,25 @@ TEST_F(AnalyserWindowTest, SettingsSelectorsSaveTheirField)
     EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({8, 1, 0, 1, 0, 0, 1, 0, 0, 5, 4, 2}));
 }
 
+// "RtaPar.ini" cannot be written (a folder stands in its place): the window saves it at its
+// opening and at every change of a setting, and says so once each time it opens.
+TEST_F(AnalyserWindowTest, ASettingsFileThatCannotBeSavedIsReportedOncePerOpening)
+{
+    std::filesystem::create_directory(SettingsPath());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        services.messages.clear();
+        FrmRTAWizard& w = Open();
+        ASSERT_TRUE(w.Combo4.UserSelect(8));
+        ASSERT_TRUE(w.Combo5[2].UserSelect(1));
+        ASSERT_TRUE(w.Combo12.UserSelect(1));
+        EXPECT_EQ(RtaSettings.CyclesIndex, 8) << "the setting is taken all the same";
+        ExpectOneFileErrorBox(services, " No se pudo guardar RtaPar.ini");
+        wizard.reset();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
+}
+
 TEST_F(AnalyserWindowTest, BandRulesKeepTheRangeThreeBandsWideWithinTheBands)
 {
     struct Case {
@@ -594,6 +613,29 @@ TEST_F(AnalyserWindowTest, AnUnwritableOrUnreadableTargetFileIsReported)
         EXPECT_EQ(TargetEdit, before);
         EXPECT_EQ(services.PointerOf(&w), vbDefault);
     }
+}
+
+// Only a name with nothing behind it is "not found": a link loop or a link to nowhere chosen in
+// "Cargar" is a file that cannot be read.
+TEST_F(AnalyserWindowTest, ATargetFileThatIsABrokenLinkCannotBeRead)
+{
+    std::filesystem::create_symlink("loop-b.trg", AppFile("loop-a.trg"));
+    std::filesystem::create_symlink("loop-a.trg", AppFile("loop-b.trg"));
+    std::filesystem::create_symlink("gone.trg", AppFile("dangling.trg"));
+    FrmRTAWizard& w = OpenAndEnter();
+    ASSERT_TRUE(w.Label8.UserClick());
+    TypeInto(w.Text3[28 + 2], "-1");
+    const auto before = TargetEdit;
+    for (const char* name : {"loop-a.trg", "dangling.trg"}) {
+        SCOPED_TRACE(name);
+        services.messages.clear();
+        services.paths.push_back(AppFile(name));
+        ASSERT_TRUE(w.Label400[0].UserClick());
+        ExpectOneFileErrorBox(services, std::string(" No se pudo leer ") + name);
+        EXPECT_EQ(TargetEdit, before);
+        EXPECT_EQ(services.PointerOf(&w), vbDefault);
+    }
+    EXPECT_FALSE(std::filesystem::exists(AppFile("gone.trg"))) << "nothing created";
 }
 
 TEST_F(AnalyserWindowTest, ConfirmWritesTargetIniAndMovesTheLiveMarkers)

@@ -232,7 +232,7 @@ TEST_F(DevicePresetFileTest, AMissingFileLeavesNoFileBehind)
     ExpectUsableAfterwards();
 }
 
-// Saving onto a folder fails and says so; opening a folder ends quietly and leaves it in place.
+// Saving onto a folder fails and says so; opening a folder says so too and leaves it in place.
 TEST_F(DevicePresetFileTest, AFailedSaveIsReportedAndAFolderIsNeitherReadNorDeleted)
 {
     const std::string path = Preset() + "/folder.TRV";
@@ -243,10 +243,33 @@ TEST_F(DevicePresetFileTest, AFailedSaveIsReportedAndAFolderIsNeitherReadNorDele
 
     services.messages.clear();
     Open(path);
-    EXPECT_TRUE(services.messages.empty());
+    ExpectOneFileErrorBox(services, " No se pudo leer folder.TRV");
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_TRUE(LoggedRequests(unit).empty());
     ExpectUsableAfterwards();
+}
+
+// A chosen file that is there but cannot be read says so and changes nothing: a link loop, a link
+// to nowhere (only a name with nothing behind it counts as missing, and that ends quietly).
+TEST_F(DevicePresetFileTest, AFileThatCannotBeReadIsReported)
+{
+    fs::create_symlink("loop-b.TRV", Preset() + "/loop-a.TRV");
+    fs::create_symlink("loop-a.TRV", Preset() + "/loop-b.TRV");
+    fs::create_symlink("gone.TRV", Preset() + "/dangling.TRV");
+    const DeviceImage before = DeviceImages[0];
+    panel->SetCaption("before");
+    for (const char* name : {"loop-a.TRV", "dangling.TRV"}) {
+        SCOPED_TRACE(name);
+        services.messages.clear();
+        Open(Preset() + "/" + name);
+        ExpectOneFileErrorBox(services, std::string(" No se pudo leer ") + name);
+        ExpectUsableAfterwards();
+    }
+    EXPECT_TRUE(fs::is_symlink(Preset() + "/dangling.TRV"));
+    EXPECT_FALSE(fs::exists(Preset() + "/gone.TRV")) << "nothing created";
+    EXPECT_TRUE(LoggedRequests(unit).empty());
+    EXPECT_TRUE(SameImage(DeviceImages[0], before));
+    EXPECT_EQ(panel->Caption(), "before");
 }
 
 TEST_F(DevicePresetFileTest, CancellingEitherDialogDoesNothing)

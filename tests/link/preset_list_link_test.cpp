@@ -325,4 +325,28 @@ TEST_F(PresetListLinkTest, AFailedStoreShowsNoSummary)
     EXPECT_EQ(services.PointerOf(&window), vbDefault);
 }
 
+// The unit takes the bank, but its cache file cannot be rewritten (a folder stands in its place):
+// the user is told once, between the question and the summary; the cache in memory holds the bank.
+TEST_F(PresetListLinkTest, AStoreWhoseCacheFileCannotBeWrittenSaysSo)
+{
+    FactorySpeakerCache[0] = Speaker("Stored", 5);
+    fs::create_directory(Path("Spfdb.ini"));
+    FrmCreaList window;
+    services.answers.push_back(vbYes);
+
+    ASSERT_TRUE(window.Command1[3].UserClick());
+
+    ASSERT_EQ(services.messages.size(), 3u);
+    EXPECT_EQ(services.messages[0].title, "Save List to device");
+    EXPECT_EQ(services.messages[1].text, " No se pudo guardar Spfdb.ini");
+    EXPECT_EQ(services.messages[1].title, " Error");
+    EXPECT_EQ(services.messages[1].buttons, vbOKOnly + vbExclamation);
+    EXPECT_EQ(services.messages[2].text, "Factory speaker preset stored, total file = 1");
+    EXPECT_EQ(LoggedRequests(linked.unit).size(), 12u);
+    EXPECT_EQ(FactorySpeakerCache[0], Speaker("Stored", 5));
+    EXPECT_TRUE(fs::is_directory(Path("Spfdb.ini")));
+    EXPECT_TRUE(fs::is_empty(Path("Spfdb.ini")));
+    EXPECT_EQ(services.PointerOf(&window), vbDefault);
+}
+
 }  // namespace

@@ -338,4 +338,28 @@ TEST_F(SetupWizardLinkTest, AFailedBankReadKeepsCacheFileAndLists)
     EXPECT_EQ(UserSpeakerCache, cacheBefore);
 }
 
+// The bank is read but its cache file cannot be rewritten (a folder stands in its place): the
+// user is told once, and the lists show the bank read all the same.
+TEST_F(SetupWizardLinkTest, ABankReadWhoseCacheFileCannotBeWrittenSaysSo)
+{
+    ServiceMode = True;
+    linked.Unit().SetBankBytes(9600, ToDeviceSpeakerPreset(FactoryCapture("Bank zero")));
+    std::filesystem::create_directory(DataFilePath("Spudb.ini"));
+    FrmSetupWizard w(panel);
+    ASSERT_TRUE(w.Command1.UserClick());
+    ASSERT_TRUE(w.Command1.UserClick());
+    TakeRequests();
+    ASSERT_TRUE(w.Label4[2].UserClick());
+
+    EXPECT_EQ(TakeRequests().size(), 120u);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, " No se pudo guardar Spudb.ini");
+    EXPECT_EQ(services.messages[0].title, " Error");
+    EXPECT_EQ(services.messages[0].buttons, vbOKOnly + vbExclamation);
+    EXPECT_EQ(PresetName(UserSpeakerCache[0]), "Bank zero      ");
+    EXPECT_EQ(w.Combo1[0].List(1), "Bank zero      ");
+    EXPECT_TRUE(std::filesystem::is_directory(DataFilePath("Spudb.ini")));
+    EXPECT_FALSE(w.ProgressBar1.Visible());
+}
+
 }  // namespace
