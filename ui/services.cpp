@@ -1,5 +1,6 @@
 #include "ui/services.h"
 
+#include "ui/ansi.h"
 #include "ui/production_services.h"
 
 #include <filesystem>
@@ -34,11 +35,18 @@ int16_t MsgBox(const std::string& text, int32_t buttons, const std::string& titl
     return CurrentServices().ShowMessage(text, buttons, title);
 }
 
-std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) { return CurrentServices().OpenFileDialog(request); }
+std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request)
+{
+    FileDialogRequest asked = request;
+    asked.fileName = FileNameOfText(request.fileName);
+    return CurrentServices().OpenFileDialog(asked);
+}
 
 std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request)
 {
-    std::optional<std::string> path = CurrentServices().SaveFileDialog(request);
+    FileDialogRequest asked = request;
+    asked.fileName = FileNameOfText(request.fileName);
+    std::optional<std::string> path = CurrentServices().SaveFileDialog(asked);
     if (path)
         *path = WithDefaultExtension(*path, request.filter);
     return path;

@@ -52,6 +52,8 @@ struct FileDialogRequest {
     // "description|pattern|description|pattern..."; the first entry is chosen.
     std::string filter;
     std::string initialFolder;
+    // The proposed name. Callers of ShowOpenDialog / ShowSaveDialog give it as a text of the
+    // program (a typed name); the dialog services get it as a file name (FileNameOfText).
     std::string fileName;
     std::string title;
 };

@@ -1,5 +1,6 @@
 #include "app/qt/file_messages.h"
 
+#include "ui/ansi.h"
 #include "ui/services.h"
 
 #include <filesystem>
@@ -8,7 +9,7 @@ namespace {
 
 void Report(const char* text, const std::string& path)
 {
-    MsgBox(text + std::filesystem::path(path).filename().string(), vbOKOnly + vbExclamation, " Error");
+    MsgBox(text + TextOfFileName(std::filesystem::path(path).filename().string()), vbOKOnly + vbExclamation, " Error");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/preset_bytes.h"
 #include "support/temp_folder.h"
 #include "support/file_bytes.h"
+#include "ui/ansi.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,17 @@ TEST_F(PresetCaptureTest, CancelOrFailedWriteKeepsTheWindowOpenAndAFailedWriteSa
     EXPECT_EQ(bytes[15], 32);
     EXPECT_EQ(bytes[27], 9);
     EXPECT_EQ(std::string(bytes.begin() + 29, bytes.begin() + 44), std::string(15, ' ')) << "empty name";
+}
+
+// The box that says a save failed names the file as the user typed it.
+TEST_F(PresetCaptureTest, AFailedSaveNamesTheFileAsTyped)
+{
+    PresetChannel = 2;
+    FrmSpeakerPreset window;
+    window.Text1.UserType("A\xF1" "ejo");
+    services.paths.push_back(folder.File("NoSuchFolder/A\xC3\xB1" "ejo.fsp"));
+    EXPECT_FALSE(Closes(window, 0));
+    ExpectOneFileErrorBox(services, " No se pudo guardar A\xF1" "ejo.fsp");
 }
 
 TEST_F(PresetCaptureTest, SalirClosesWithoutSaving)

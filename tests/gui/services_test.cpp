@@ -88,6 +88,17 @@ TEST(SaveDialog, ABareNameGetsTheFiltersExtension)
     EXPECT_EQ(ShowSaveDialog({"file speaker preset (*.fsp)|*.fsp", "/data", "", ""}), std::nullopt);
 }
 
+// A typed name is proposed to the dialog as a file name: in the file system's encoding.
+TEST(SaveDialog, AProposedNameIsGivenInTheFileSystemsEncoding)
+{
+    ScriptedServices services;
+    ShowSaveDialog({"file speaker preset (*.fsp)|*.fsp", "/data", "A\xF1" "ejo \x80", ""});
+    ShowOpenDialog({"file speaker preset (*.fsp)|*.fsp", "/data", "Caf\xE9", ""});
+    ASSERT_EQ(services.fileDialogs.size(), 2u);
+    EXPECT_EQ(services.fileDialogs[0].request.fileName, "A\xC3\xB1" "ejo \xE2\x82\xAC");
+    EXPECT_EQ(services.fileDialogs[1].request.fileName, "Caf\xC3\xA9");
+}
+
 TEST(ScriptedServices, SleepIsRecordedAndReturnsAtOnce)
 {
     ScriptedServices services;
