@@ -1,5 +1,7 @@
 #include "ui/ansi.h"
 
+#include <QFile>
+
 #include <array>
 
 namespace {
@@ -41,4 +43,11 @@ std::string ToAnsi(const QString& text)
     for (QChar c : text)
         result.push_back(ToAnsiChar(c));
     return result;
+}
+
+std::string FileNameOfText(const std::string& text) { return QFile::encodeName(FromAnsi(text)).toStdString(); }
+
+std::string TextOfFileName(const std::string& fileName)
+{
+    return ToAnsi(QFile::decodeName(QByteArray::fromStdString(fileName)));
 }

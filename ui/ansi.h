@@ -9,3 +9,8 @@
 QString FromAnsi(const std::string& text);
 std::string ToAnsi(const QString& text);
 char ToAnsiChar(QChar character);
+
+// A name typed in the program ("A\xF1ejo") as a file name in the file system's encoding (UTF-8:
+// "A\xC3\xB1ejo"), and a file name back as a text of the program.
+std::string FileNameOfText(const std::string& text);
+std::string TextOfFileName(const std::string& fileName);

@@ -101,8 +101,11 @@ Control::~Control()
     if (focusedControl == this)
         focusedControl = nullptr;
     if (widget_) {
-        widget_->blockSignals(true);
-        widget_->disconnect();
+        // The facades connect their handlers with the widget itself as the context: only those
+        // are cut, so none runs on a half-destroyed facade while the widget goes. Every other
+        // listener must still hear `destroyed` (Qt's accessibility and style-sheet caches keep an
+        // entry per widget until then).
+        QObject::disconnect(widget_, nullptr, widget_, nullptr);
         delete widget_.data();
     }
 }

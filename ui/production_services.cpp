@@ -120,9 +120,9 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.first());
     }
-    // The dialog's own check before replacing a file must see the name that will be written.
-    if (mode == QFileDialog::AcceptSave)
-        dialog.setDefaultSuffix(FromAnsi(SaveDialogExtension(request.filter)));
+    // The question before replacing a file is ShowSaveDialog's, about the name it completes: the
+    // dialog's own would ask about the name before its extension is added.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.fileName.empty())
         dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
     if (ExecAndRepaint(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

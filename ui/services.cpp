@@ -1,20 +1,48 @@
 #include "ui/services.h"
 
+#include "ui/ansi.h"
 #include "ui/production_services.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace {
 
 Services* installed = nullptr;
 
-std::string WithDefaultExtension(const std::string& path, const std::string& filter)
+// Whether `name` ends in "." + `extension`, in either case: the dialogs list both.
+bool HasExtension(const std::string& name, const std::string& extension)
 {
-    const std::filesystem::path name = std::filesystem::path(path).filename();
+    const std::string tail = "." + extension;
+    if (name.size() < tail.size())
+        return false;
+    return std::equal(tail.begin(), tail.end(), name.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+// The name chosen with the extension of the filter, unless it already ends in it.
+std::string WithSaveExtension(const std::string& path, const std::string& filter)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
     const std::string extension = SaveDialogExtension(filter);
-    if (name.empty() || name.has_extension() || extension.empty())
+    if (name.empty() || extension.empty() || HasExtension(name, extension))
         return path;
     return path + "." + extension;
+}
+
+// The name of a file that exists and is not a folder, device or pipe may be replaced; the user is
+// asked first, about the name that will be written.
+bool ReplaceAgreed(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return true;
+    const std::string name = TextOfFileName(std::filesystem::path(path).filename().string());
+    return MsgBox(name + " already exists.\r\nDo you want to replace it?", vbYesNo + vbExclamation, "Confirm Save As")
+           == vbYes;
 }
 
 } // namespace
@@ -34,14 +62,29 @@ int16_t MsgBox(const std::string& text, int32_t buttons, const std::string& titl
     return CurrentServices().ShowMessage(text, buttons, title);
 }
 
-std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) { return CurrentServices().OpenFileDialog(request); }
+std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request)
+{
+    FileDialogRequest asked = request;
+    asked.fileName = FileNameOfText(request.fileName);
+    return CurrentServices().OpenFileDialog(asked);
+}
 
 std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request)
 {
-    std::optional<std::string> path = CurrentServices().SaveFileDialog(request);
-    if (path)
-        *path = WithDefaultExtension(*path, request.filter);
-    return path;
+    FileDialogRequest asked = request;
+    asked.fileName = FileNameOfText(request.fileName);
+    for (;;) {
+        const std::optional<std::string> chosen = CurrentServices().SaveFileDialog(asked);
+        if (!chosen)
+            return std::nullopt;
+        const std::string path = WithSaveExtension(*chosen, request.filter);
+        if (ReplaceAgreed(path))
+            return path;
+        // Not replaced: back to the dialog, as it does itself, with that name proposed.
+        const std::filesystem::path refused(path);
+        asked.initialFolder = refused.parent_path().string();
+        asked.fileName = refused.filename().string();
+    }
 }
 
 std::string SaveDialogExtension(const std::string& filter)

@@ -6,7 +6,7 @@
 // (tests/support/qt/scripted_services.h installs itself for its lifetime).
 //
 //   if (MsgBox("                Esta seguro?", vbYesNo, "Salir") != vbYes) return;
-//   auto path = ShowSaveDialog({"file Speaker (*.spf)|*.spf", AppFolder + "/preset", ""});
+//   auto path = ShowSaveDialog({"file Speaker (*.spf)|*.spf", AppFolder + "/preset", name, ""});
 //   if (!path) return;                       // cancelled
 //   Sleep(3000);                             // blocks; pumps no events
 //   SetMousePointer(window, vbArrowHourglass);
@@ -52,6 +52,8 @@ struct FileDialogRequest {
     // "description|pattern|description|pattern..."; the first entry is chosen.
     std::string filter;
     std::string initialFolder;
+    // The proposed name. Callers of ShowOpenDialog / ShowSaveDialog give it as a text of the
+    // program (a typed name); the dialog services get it as a file name (FileNameOfText).
     std::string fileName;
     std::string title;
 };
@@ -61,7 +63,8 @@ public:
     virtual ~Services() = default;
 
     virtual int16_t ShowMessage(const std::string& text, int32_t buttons, const std::string& title) = 0;
-    // Open: the file need not exist. Save: asks before replacing a file. nullopt: cancelled.
+    // Open: the file need not exist. Save: the name as chosen, asking nothing about a file of that
+    // name (ShowSaveDialog asks, about the name it will write). nullopt: cancelled.
     virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
     virtual void Sleep(int32_t milliseconds) = 0;
@@ -81,8 +84,11 @@ void InstallServices(Services* services);
 
 int16_t MsgBox(const std::string& text, int32_t buttons = vbOKOnly, const std::string& title = {});
 std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request);
-// A name chosen without an extension gets SaveDialogExtension(request.filter), as a file dialog
-// gives it, so that a saved file always shows where its kind is listed ("Test" -> "Test.fsp").
+// A name chosen that does not already end in SaveDialogExtension(request.filter), in either case,
+// gets it, so a saved file always shows where its kind is listed: "Test" -> "Test.fsp",
+// "Bafle v1.2" -> "Bafle v1.2.fsp", "Test.FSP" stays. When the name so completed is an existing
+// file, asks before it is replaced: "<name> already exists." / "Do you want to replace it?"
+// (Yes / No, title "Confirm Save As"); No goes back to the dialog with that name proposed.
 std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request);
 // The extension of the first pattern of the filter's first entry, without its dot ("fsp" for
 // "file speaker preset (*.fsp)|*.fsp"); empty when that pattern names no one extension ("*.*").

@@ -12,6 +12,9 @@
 
 namespace {
 
+// A line edit's own default, its largest length.
+constexpr int UnlimitedLength = 32767;
+
 // The key code a typed key gives, or -1 for a key that only edits or moves (left to the widget).
 int KeyAscii(const QKeyEvent& key)
 {
@@ -134,6 +137,7 @@ void TextBox::SetMaxLength(int32_t length)
     if (length < 0)
         throw InvalidPropertyValue("MaxLength");
     maxLength_ = length;
+    ShowText();
 }
 
 int16_t TextBox::KeyDown(int16_t keyCode, int16_t shift)
@@ -223,6 +227,11 @@ void TextBox::ShowText()
         return;
     auto* line = edit();
     const QSignalBlocker block(line);
+    // What the widget inserts by itself (the context menu's Paste, a drop, an input method) stops
+    // at the limit as typing does; a longer text set by code still shows whole.
+    const int limit = maxLength_ > 0 ? std::max<int>(maxLength_, static_cast<int>(text_.size())) : UnlimitedLength;
+    if (line->maxLength() != limit)
+        line->setMaxLength(limit);
     line->setText(FromAnsi(text_));
     if (selLength_ > 0)
         line->setSelection(selStart_, selLength_);
@@ -241,4 +250,7 @@ void TextBox::TakeTextFromWidget()
         selStart_ = static_cast<int32_t>(line->cursorPosition());
         selLength_ = 0;
     }
+    // A text set by code beyond the limit and since shortened: the widget's limit follows it down.
+    if (maxLength_ > 0 && line->maxLength() > std::max<int>(maxLength_, static_cast<int>(text_.size())))
+        ShowText();
 }

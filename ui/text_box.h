@@ -34,7 +34,8 @@ public:
     void SetSelStart(int32_t start);
     int32_t SelLength() const { return selLength_; }
     void SetSelLength(int32_t length);
-    // 0: no limit. Limits typed text only.
+    // 0: no limit. Holds whatever enters the box (typed, pasted, dropped) to that many characters;
+    // a text set by code may be longer, and nothing entering it makes it longer still.
     int32_t MaxLength() const { return maxLength_; }
     void SetMaxLength(int32_t length);
 

@@ -1,6 +1,7 @@
 #include "app/qt/file_messages.h"
 
 #include "app/regular_file.h"
+#include "ui/ansi.h"
 #include "ui/services.h"
 
 #include <filesystem>
@@ -9,7 +10,7 @@ namespace {
 
 void Report(const char* text, const std::string& path)
 {
-    MsgBox(text + std::filesystem::path(path).filename().string(), vbOKOnly + vbExclamation, " Error");
+    MsgBox(text + TextOfFileName(std::filesystem::path(path).filename().string()), vbOKOnly + vbExclamation, " Error");
 }
 
 }  // namespace

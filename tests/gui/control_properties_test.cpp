@@ -6,8 +6,10 @@
 #include "ui/frame.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/option_button.h"
 #include "ui/slider.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -273,6 +276,34 @@ TEST(ControlProperties, MouseGesturesArriveInTwipsOfTheControl)
     EXPECT_FLOAT_EQ(lastY, 300);
     EXPECT_EQ(lastButton, 1);
     EXPECT_EQ(clicks, 1);
+}
+
+// A facade's end is heard by whoever watches its widget: Qt's own caches (accessibility, style
+// sheets) keep an entry per widget until its `destroyed`, and a window opened again and again
+// would pile them up. A focused box with a selection, which loses both as it goes, included.
+TEST(ControlProperties, TheEndOfAFacadesWidgetIsHeard)
+{
+    QWidget window;
+    window.show();
+    auto box = std::make_unique<TextBox>(&window);
+    auto list = std::make_unique<ListBox>(&window);
+    box->Move(0, 0, 1500, 300);
+    box->SetText("Low-A");
+    box->SetFocus();
+    static_cast<QLineEdit*>(box->Widget())->selectAll();
+    list->AddItem("1 - empty");
+    list->AddItem("2 - empty");
+    list->SetListIndex(1);
+
+    QObject watcher;
+    std::vector<std::string> heard;
+    QObject::connect(box->Widget(), &QObject::destroyed, &watcher, [&] { heard.push_back("box"); });
+    QObject::connect(list->Widget(), &QObject::destroyed, &watcher, [&] { heard.push_back("list"); });
+    box.reset();
+    list.reset();
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"box", "list"}));
+    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
 }
 
 TEST(ControlProperties, HandlerMayDestroyItsOwnControl)

@@ -2,7 +2,14 @@
 // locally when nothing is sent.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <memory>
 
 #include "app/factory.h"
 #include "app/image.h"
@@ -112,6 +119,28 @@ TEST_F(EditLabelWindowTest, OfflineTheNamesChangeLocallyAndShow)
     EXPECT_EQ(panel->Label8[6].Caption(), "  Top ");
     EXPECT_EQ(panel->Check8[0].Caption(), "High-B");
     EXPECT_EQ(panel->Check7[0].Caption(), "  Top ");
+}
+
+// A name pasted with the box's context menu stops at the box's six characters, as typed ones do:
+// the window, the image and the captions all get what the box shows.
+TEST_F(EditLabelWindowTest, APastedNameStopsAtSixCharacters)
+{
+    const bool closed = RunEditor([this](FrmEditLabel& w) {
+        w.Text1[6].SetText("");
+        QGuiApplication::clipboard()->setText(QStringLiteral("TenLetters"));
+        auto& edit = *static_cast<QLineEdit*>(w.Text1[6].Widget());
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        for (QAction* action : menu->actions())
+            if (action->text().remove(u'&').startsWith(QStringLiteral("Paste"))) action->trigger();
+        EXPECT_EQ(edit.text().toStdString(), "TenLet");
+        services.answers.push_back(vbYes);
+        w.Command1[0].UserClick();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Name(6), "TenLet");
+    EXPECT_EQ(ImageChannelName(6), "TenLet");
+    EXPECT_EQ(panel->Label8[6].Caption(), "TenLet");
+    EXPECT_EQ(panel->Check7[0].Caption(), "TenLet");
 }
 
 // Names read from the unit may be padded with NULs: each box shows and holds the name up to its

@@ -1,5 +1,6 @@
 // The two preset capture windows: what they show of an output of the unit's image, and the
 // ".fsp" and ".fpa" files their saves write.
+#include "presets/qt/FrmCreaListUser.h"
 #include "presets/qt/FrmPowerAmpPreset.h"
 #include "presets/qt/FrmSpeakerPreset.h"
 
@@ -11,9 +12,11 @@
 #include "support/preset_bytes.h"
 #include "support/temp_folder.h"
 #include "support/file_bytes.h"
+#include "ui/ansi.h"
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QObject>
 
 #include <filesystem>
@@ -242,6 +245,82 @@ TEST_F(PresetCaptureTest, CancelOrFailedWriteKeepsTheWindowOpenAndAFailedWriteSa
     EXPECT_EQ(bytes[15], 32);
     EXPECT_EQ(bytes[27], 9);
     EXPECT_EQ(std::string(bytes.begin() + 29, bytes.begin() + 44), std::string(15, ' ')) << "empty name";
+}
+
+// Names with a dot or a letter beyond ASCII: the dialog is offered the name as a file name, the
+// file gets its extension and shows in "Preset Usuario" as typed, and the record keeps the
+// name's own bytes.
+TEST_F(PresetCaptureTest, SavedNamesShowInTheUserListAsTyped)
+{
+    const struct {
+        const char* typed;
+        const char* proposed;  // and chosen as it stands
+        const char* fileName;
+    } cases[] = {
+        {"Bafle v1.2", "Bafle v1.2", "Bafle v1.2.fsp"},
+        {"A\xF1" "ejo", "A\xC3\xB1" "ejo", "A\xC3\xB1" "ejo.fsp"},
+    };
+    PresetChannel = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        services.fileDialogs.clear();
+        services.paths.push_back(folder.File(std::string("SpeakerPreset/") + c.proposed));
+        FrmSpeakerPreset window;
+        window.Text1.UserType(c.typed);
+        EXPECT_TRUE(Closes(window, 0));
+        ASSERT_EQ(services.fileDialogs.size(), 1u);
+        EXPECT_EQ(services.fileDialogs[0].request.fileName, c.proposed);
+        EXPECT_EQ(FileBytes(folder.File(std::string("SpeakerPreset/") + c.fileName)), FactorySpeakerFile(c.typed, 0));
+    }
+    EXPECT_TRUE(services.messages.empty());
+
+    FrmCreaListUser lists;
+    ASSERT_EQ(lists.File1.ListCount(), 2);
+    const auto* files = static_cast<QListWidget*>(lists.File1.Widget());
+    EXPECT_EQ(files->item(0)->text(), QString::fromUtf8("Añejo.fsp"));
+    EXPECT_EQ(files->item(1)->text(), QStringLiteral("Bafle v1.2.fsp"));
+    ASSERT_TRUE(lists.List1.UserSelect(3));
+    ASSERT_TRUE(lists.File1.UserDblClick(0));
+    EXPECT_EQ(lists.List1.List(3), "204 - A\xF1" "ejo          ");
+    EXPECT_EQ(FromAnsi(lists.List1.List(3)), QString::fromUtf8("204 - Añejo          "));
+}
+
+// The question before replacing a file names the file with its extension; No leaves it as it was
+// and goes back to the dialog, Yes replaces it.
+TEST_F(PresetCaptureTest, SavingOverAnExistingPresetAsksAboutItsFullName)
+{
+    const std::string final = folder.File("SpeakerPreset/Bafle v1.2.fsp");
+    WriteBytes(final, FactorySpeakerFile("Old", 0));
+    PresetChannel = 4;
+    FrmSpeakerPreset window;
+    window.Text1.UserType("Bafle v1.2");
+
+    services.paths = {folder.File("SpeakerPreset/Bafle v1.2"), std::nullopt};
+    services.answers = {vbNo};
+    EXPECT_FALSE(Closes(window, 0));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Bafle v1.2.fsp already exists.\r\nDo you want to replace it?");
+    ASSERT_EQ(services.fileDialogs.size(), 2u);
+    EXPECT_EQ(services.fileDialogs[1].request.fileName, "Bafle v1.2.fsp");
+    EXPECT_EQ(FileBytes(final), FactorySpeakerFile("Old", 0));
+
+    services.paths = {folder.File("SpeakerPreset/Bafle v1.2")};
+    services.answers = {vbYes};
+    EXPECT_TRUE(Closes(window, 0));
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(FileBytes(final), FactorySpeakerFile("Bafle v1.2", 0));
+    EXPECT_FALSE(fs::exists(folder.File("SpeakerPreset/Bafle v1.2")));
+}
+
+// The box that says a save failed names the file as the user typed it.
+TEST_F(PresetCaptureTest, AFailedSaveNamesTheFileAsTyped)
+{
+    PresetChannel = 2;
+    FrmSpeakerPreset window;
+    window.Text1.UserType("A\xF1" "ejo");
+    services.paths.push_back(folder.File("NoSuchFolder/A\xC3\xB1" "ejo.fsp"));
+    EXPECT_FALSE(Closes(window, 0));
+    ExpectOneFileErrorBox(services, " No se pudo guardar A\xF1" "ejo.fsp");
 }
 
 TEST_F(PresetCaptureTest, SalirClosesWithoutSaving)

@@ -1,14 +1,29 @@
 // The services' test double and the timer facade: nothing blocks, everything is recorded.
+#include "support/file_bytes.h"
 #include "support/qt/scripted_services.h"
+#include "support/temp_folder.h"
 #include "ui/command_button.h"
 #include "ui/production_services.h"
 #include "ui/services.h"
 #include "ui/timer.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(ScriptedServices, MessagesAreAnsweredFromTheScriptAndRecordedVerbatim)
 {
@@ -58,9 +73,9 @@ TEST(ScriptedServices, FileDialogsReturnTheScriptedPathOrCancel)
     EXPECT_EQ(services.fileDialogs[1].request.initialFolder, "/data/preset");
 }
 
-// A name chosen without an extension is saved with the first pattern's extension; a name with
-// one, an open dialog and a filter without a single extension leave it alone.
-TEST(SaveDialog, ABareNameGetsTheFiltersExtension)
+// A name chosen in a save dialog that does not already end in the filter's extension, in either
+// case, gets it, dots or not; an open dialog and a filter without a single extension leave it.
+TEST(SaveDialog, ANameGetsTheFiltersExtensionUnlessItEndsInIt)
 {
     const struct {
         const char* filter;
@@ -69,13 +84,27 @@ TEST(SaveDialog, ABareNameGetsTheFiltersExtension)
         const char* returned;
     } cases[] = {
         {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test", true, "/data/SpeakerPreset/Test.fsp"},
-        {"file preset (*.TRV)|*.TRV", "/data/preset/live", true, "/data/preset/live.TRV"},
-        {"file preset (*.trg)|*.trg", "/data/my.curves/room", true, "/data/my.curves/room.trg"},
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Bafle v1.2", true,
+         "/data/SpeakerPreset/Bafle v1.2.fsp"},
         {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test.fsp", true, "/data/SpeakerPreset/Test.fsp"},
-        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test.txt", true, "/data/SpeakerPreset/Test.txt"},
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test.FSP", true, "/data/SpeakerPreset/Test.FSP"},
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test.txt", true,
+         "/data/SpeakerPreset/Test.txt.fsp"},
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/v2.fsp.old", true,
+         "/data/SpeakerPreset/v2.fsp.old.fsp"},
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/fsp", true, "/data/SpeakerPreset/fsp.fsp"},
         {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Test", false, "/data/SpeakerPreset/Test"},
+        {"file speaker preset (*.fsp)|*.fsp", "/data/SpeakerPreset/Bafle v1.2", false, "/data/SpeakerPreset/Bafle v1.2"},
+        {"file preset (*.TRV)|*.TRV", "/data/preset/live", true, "/data/preset/live.TRV"},
+        {"file preset (*.TRV)|*.TRV", "/data/preset/Show 3.5", true, "/data/preset/Show 3.5.TRV"},
+        {"file preset (*.TRV)|*.TRV", "/data/preset/show.trv", true, "/data/preset/show.trv"},
+        {"file preset (*.trg)|*.trg", "/data/my.curves/room", true, "/data/my.curves/room.trg"},
+        {"file Power Amp Preset (*.fpa)|*.fpa", "/data/PowerAmpPreset/Rack 1.5", true,
+         "/data/PowerAmpPreset/Rack 1.5.fpa"},
+        {"file tone level (*.lte)|*.lte", "/data/Hall.v2", true, "/data/Hall.v2.lte"},
+        {"file Speaker (*.spf)|*.spf", "/data/preset/Tour 2.0", true, "/data/preset/Tour 2.0.spf"},
         {"presets (*.fsp;*.fpa)|*.fsp;*.fpa|all (*.*)|*.*", "/data/a", true, "/data/a.fsp"},
-        {"all (*.*)|*.*", "/data/a", true, "/data/a"},
+        {"all (*.*)|*.*", "/data/a.b", true, "/data/a.b"},
         {"", "/data/a", true, "/data/a"},
     };
     ScriptedServices services;
@@ -85,7 +114,136 @@ TEST(SaveDialog, ABareNameGetsTheFiltersExtension)
         EXPECT_EQ(c.save ? ShowSaveDialog(request) : ShowOpenDialog(request), std::optional<std::string>(c.returned))
             << c.filter << " " << c.chosen;
     }
+    EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(ShowSaveDialog({"file speaker preset (*.fsp)|*.fsp", "/data", "", ""}), std::nullopt);
+}
+
+// The question before a file is replaced names the file that will be written; No goes back to the
+// dialog with that name proposed. Only an existing file is asked about.
+TEST(SaveDialog, TheReplaceQuestionIsAboutTheNameThatWillBeWritten)
+{
+    TempFolder folder{"save-dialog"};
+    const std::string filter = "file speaker preset (*.fsp)|*.fsp";
+    const std::string chosen = folder.File("Bafle v1.2");
+    const std::string final = folder.File("Bafle v1.2.fsp");
+    WriteBytes(final, {1, 2, 3});
+    const std::string question = "Bafle v1.2.fsp already exists.\r\nDo you want to replace it?";
+
+    {
+        SCOPED_TRACE("Yes");
+        ScriptedServices services;
+        services.paths = {chosen};
+        services.answers = {vbYes};
+        EXPECT_EQ(ShowSaveDialog({filter, folder.Path(), "Bafle v1.2", ""}), std::optional<std::string>(final));
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, question);
+        EXPECT_EQ(services.messages[0].buttons, vbYesNo + vbExclamation);
+        EXPECT_EQ(services.messages[0].title, "Confirm Save As");
+        EXPECT_EQ(services.fileDialogs.size(), 1u);
+    }
+    {
+        SCOPED_TRACE("No, then another name");
+        ScriptedServices services;
+        services.paths = {chosen, folder.File("Bafle v1.3")};
+        services.answers = {vbNo};
+        EXPECT_EQ(ShowSaveDialog({filter, "/elsewhere", "Bafle v1.2", ""}),
+                  std::optional<std::string>(folder.File("Bafle v1.3.fsp")));
+        ASSERT_EQ(services.messages.size(), 1u) << "a name that is free is not asked about";
+        EXPECT_EQ(services.messages[0].text, question);
+        ASSERT_EQ(services.fileDialogs.size(), 2u);
+        EXPECT_EQ(services.fileDialogs[1].request.fileName, "Bafle v1.2.fsp");
+        EXPECT_EQ(services.fileDialogs[1].request.initialFolder, folder.Path());
+        EXPECT_EQ(services.fileDialogs[1].request.filter, filter);
+    }
+    {
+        SCOPED_TRACE("No, then cancel");
+        ScriptedServices services;
+        services.paths = {chosen};
+        services.answers = {vbNo};
+        EXPECT_EQ(ShowSaveDialog({filter, folder.Path(), "", ""}), std::nullopt);
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.fileDialogs.size(), 2u);
+    }
+    {
+        SCOPED_TRACE("only the name without its extension exists, or a folder has the name");
+        fs::remove(final);
+        WriteBytes(chosen, {4});
+        fs::create_directory(folder.File("Old.fsp"));
+        ScriptedServices services;
+        services.paths = {chosen, folder.File("Old")};
+        EXPECT_EQ(ShowSaveDialog({filter, folder.Path(), "", ""}), std::optional<std::string>(final));
+        EXPECT_EQ(ShowSaveDialog({filter, folder.Path(), "", ""}), std::optional<std::string>(folder.File("Old.fsp")));
+        EXPECT_TRUE(services.messages.empty());
+    }
+}
+
+// A typed name is proposed to the dialog as a file name: in the file system's encoding.
+TEST(SaveDialog, AProposedNameIsGivenInTheFileSystemsEncoding)
+{
+    ScriptedServices services;
+    ShowSaveDialog({"file speaker preset (*.fsp)|*.fsp", "/data", "A\xF1" "ejo \x80", ""});
+    ShowOpenDialog({"file speaker preset (*.fsp)|*.fsp", "/data", "Caf\xE9", ""});
+    ASSERT_EQ(services.fileDialogs.size(), 2u);
+    EXPECT_EQ(services.fileDialogs[0].request.fileName, "A\xC3\xB1" "ejo \xE2\x82\xAC");
+    EXPECT_EQ(services.fileDialogs[1].request.fileName, "Caf\xC3\xA9");
+}
+
+// The program's own file dialog, driven as a person would: a name with a dot is typed where both
+// it and its completed name exist. The only question is about the completed name, the file that
+// will be written; the dialog asks nothing about the other.
+TEST(ProductionSaveDialog, AsksOnlyAboutTheNameThatWillBeWritten)
+{
+    TempFolder folder{"production-save"};
+    WriteBytes(folder.File("Bafle v1.2"), {1});
+    WriteBytes(folder.File("Bafle v1.2.fsp"), {2});
+
+    // Acts on each box as it shows, from outside the driver's own turn (a box may open a box of its
+    // own, whose loop must still see the driver). After a bounded number of turns of the event
+    // loop it closes whatever is open, so a box that never comes or never goes cannot hold the test.
+    std::vector<std::string> questions;
+    std::set<QWidget*> handled;
+    int turns = 0;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++turns > 5000) {
+            if (turns == 5001) ADD_FAILURE() << "the dialog did not end";
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            return;
+        }
+        if (modal == nullptr || handled.count(modal) != 0) return;
+        handled.insert(modal);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions.push_back(box->text().toStdString());
+            QMetaObject::invokeMethod(
+                box,
+                [box] {
+                    if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                        yes->click();
+                    else
+                        box->reject();
+                },
+                Qt::QueuedConnection);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "no name box in the dialog";
+                dialog->reject();
+                return;
+            }
+            name->setText(QStringLiteral("Bafle v1.2"));
+            // As its Save button does.
+            QMetaObject::invokeMethod(dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); },
+                                      Qt::QueuedConnection);
+        }
+    });
+    driver.start();
+    const auto path = ShowSaveDialog({"file speaker preset (*.fsp)|*.fsp", folder.Path(), "", ""});
+    driver.stop();
+
+    EXPECT_EQ(path, std::optional<std::string>(folder.File("Bafle v1.2.fsp")));
+    EXPECT_EQ(questions, std::vector<std::string>{"Bafle v1.2.fsp already exists.\nDo you want to replace it?"});
 }
 
 TEST(ScriptedServices, SleepIsRecordedAndReturnsAtOnce)

@@ -1,11 +1,20 @@
 // Text boxes: code writes silently; typed keys pass the key handler, which may replace them.
 #include "ui/text_box.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -115,7 +124,7 @@ TEST(TextBox, TypingReplacesTheSelectionAtTheCaret)
     EXPECT_EQ(box.SelStart(), 2);
 }
 
-TEST(TextBox, MaxLengthLimitsTypedTextOnly)
+TEST(TextBox, MaxLengthLimitsTypedTextButNotTextSetByCode)
 {
     QWidget window;
     TextBox name(&window);
@@ -125,6 +134,102 @@ TEST(TextBox, MaxLengthLimitsTypedTextOnly)
     EXPECT_EQ(name.Text(), "InputA");
     name.SetText("Longer than six");
     EXPECT_EQ(name.Text(), "Longer than six");
+}
+
+// Text the widget inserts by itself (the context menu's Paste, a drop, an input method, any
+// insert) stops at MaxLength as typed text does, and the box holds what it shows.
+TEST(TextBox, MaxLengthHoldsForEveryWayTextEnters)
+{
+    // A drop goes where it is let go (here after the text), whatever is selected.
+    struct Way {
+        const char* name;
+        bool replacesSelection;
+        std::function<void(QLineEdit&)> enter;
+    };
+    const Way ways[] = {
+        {"context menu Paste", true,
+         [](QLineEdit& edit) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("TenLetters"));
+             std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+             QAction* paste = nullptr;
+             for (QAction* action : menu->actions())
+                 if (action->text().remove(u'&').startsWith(QStringLiteral("Paste"))) paste = action;
+             ASSERT_NE(paste, nullptr);
+             ASSERT_TRUE(paste->isEnabled());
+             paste->trigger();
+         }},
+        {"paste", true,
+         [](QLineEdit& edit) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("TenLetters"));
+             edit.paste();
+         }},
+        {"insert", true, [](QLineEdit& edit) { edit.insert(QStringLiteral("TenLetters")); }},
+        {"drop", false,
+         [](QLineEdit& edit) {
+             QMimeData data;
+             data.setText(QStringLiteral("TenLetters"));
+             const QPoint end(edit.width() - 1, edit.height() / 2);
+             QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&edit, &enter);
+             ASSERT_TRUE(enter.isAccepted());
+             QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&edit, &drop);
+         }},
+        {"input method", true,
+         [](QLineEdit& edit) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("TenLetters"));
+             QApplication::sendEvent(&edit, &commit);
+         }},
+    };
+    const struct {
+        const char* before;
+        int selStart, selLength;
+        const char* after;
+    } cases[] = {
+        {"", 0, 0, "TenLet"},
+        {"Sub", 3, 0, "SubTen"},
+        {"Low-A ", 0, 6, "TenLet"},   // the whole name selected: replaced
+        {"Low-A ", 3, 2, "LowTe "},   // two characters selected: two come in
+        {"Low-A ", 6, 0, "Low-A "},   // full: nothing comes in
+    };
+    for (const Way& way : ways) {
+        for (const auto& c : cases) {
+            if (c.selLength > 0 && !way.replacesSelection) continue;
+            SCOPED_TRACE(std::string(way.name) + " into \"" + c.before + "\"");
+            QWidget window;
+            TextBox name(&window);
+            name.Move(0, 0, 1500, 300);
+            name.SetMaxLength(6);
+            name.SetText(c.before);
+            name.SetSelStart(c.selStart);
+            name.SetSelLength(c.selLength);
+            auto& edit = *static_cast<QLineEdit*>(name.Widget());
+            way.enter(edit);
+            EXPECT_EQ(name.Text(), c.after);
+            EXPECT_EQ(edit.text().toStdString(), c.after);
+        }
+    }
+}
+
+// A text set by code beyond the limit shows whole; what enters it never makes it longer, and once
+// shortened it takes no more than the limit.
+TEST(TextBox, ALongerTextSetByCodeIsNotMadeLonger)
+{
+    QWidget window;
+    TextBox name(&window);
+    name.SetMaxLength(6);
+    name.SetText("Longer than six");
+    auto& edit = *static_cast<QLineEdit*>(name.Widget());
+    EXPECT_EQ(edit.text().toStdString(), "Longer than six");
+    edit.insert(QStringLiteral("!"));
+    EXPECT_EQ(name.Text(), "Longer than six");
+    edit.setSelection(0, 12);
+    edit.del();
+    EXPECT_EQ(name.Text(), "six");
+    edit.insert(QStringLiteral("TenLetters"));  // at the caret, where the deleted part was
+    EXPECT_EQ(name.Text(), "Tensix");
+    EXPECT_EQ(edit.text().toStdString(), "Tensix");
 }
 
 TEST(TextBox, DisabledBoxTakesNoKeys)

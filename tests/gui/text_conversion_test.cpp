@@ -24,6 +24,23 @@ TEST(AnsiText, SpotValuesAndUnmappableCharacters)
     EXPECT_EQ(ToAnsi(QString::fromUtf8("Ω€ñ")), "?\x80\xF1");
 }
 
+// Names typed in the program become file names in UTF-8, and file names come back as typed;
+// a file name with a character the program's texts cannot hold gives "?" for it.
+TEST(AnsiText, NamesAndFileNamesConvertBothWays)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bafle v1.2", "Bafle v1.2"},
+        {"A\xF1" "ejo", "A\xC3\xB1" "ejo"},
+        {"\x80 \xE9t\xE9", "\xE2\x82\xAC \xC3\xA9t\xC3\xA9"},
+        {"", ""},
+    };
+    for (const auto& [text, fileName] : cases) {
+        EXPECT_EQ(FileNameOfText(text), fileName) << text;
+        EXPECT_EQ(TextOfFileName(fileName), text) << fileName;
+    }
+    EXPECT_EQ(TextOfFileName("\xCE\xA9mega"), "?mega");
+}
+
 TEST(Colour, RgbPacksRedLow)
 {
     EXPECT_EQ(RGB(255, 0, 0), 0xFFu);

@@ -17,7 +17,8 @@
 //   ShowModal(window);                             // runs the script; closed tells whether it closed
 //
 // An unscripted message box answers with its first button (OK, Yes, Abort or Retry); an
-// unscripted file dialog is cancelled; an unscripted modal window returns 0 at once.
+// unscripted file dialog is cancelled; an unscripted modal window returns 0 at once. A save onto
+// an existing file asks through a message box (ShowSaveDialog's question, unscripted: Yes).
 #pragma once
 
 #include "ui/services.h"
