@@ -65,15 +65,20 @@ TEST_F(FileFailuresTest, AListSavedOnAFullDiskKeepsTheOldList)
         ASSERT_TRUE(full.Set());
         ASSERT_TRUE(window.Command1[2].UserClick());
     }
+    // The save dialog first asks before replacing the list (answered Yes), then the save fails.
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_EQ(services.messages.front().title, "Confirm Save As");
+    services.messages.erase(services.messages.begin());
     ExpectOneFileErrorBox(services, " No se pudo guardar old.spf");
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(Names(folder.File("preset")), std::vector<std::string>{"old.spf"});
 
-    // With room again the same save goes through whole.
+    // With room again the same save goes through whole, with only the replace question.
     services.messages.clear();
     services.paths.push_back(path);
     ASSERT_TRUE(window.Command1[2].UserClick());
-    EXPECT_TRUE(services.messages.empty());
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].title, "Confirm Save As");
     EXPECT_EQ(fs::file_size(path), 9600u);
     EXPECT_EQ(Names(folder.File("preset")), std::vector<std::string>{"old.spf"});
 }
