@@ -2,11 +2,15 @@
 
 #include "ui/ansi.h"
 #include "ui/color.h"
+#include "ui/text_keys.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -15,84 +19,115 @@ namespace {
 // A line edit's own default, its largest length.
 constexpr int UnlimitedLength = 32767;
 
-// The key code a typed key gives, or -1 for a key that only edits or moves (left to the widget).
-int KeyAscii(const QKeyEvent& key)
+// What a paste puts in: the clipboard's first line, as a one-line Windows edit box takes it.
+std::string PastedText()
 {
-    switch (key.key()) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    default: break;
-    }
-    if (key.modifiers() & Qt::ControlModifier) {
-        if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
-            return key.key() - Qt::Key_A + 1;
-        return -1;
-    }
-    const QString text = key.text();
-    if (text.size() != 1 || text[0].unicode() < 32)
-        return -1;
-    return static_cast<unsigned char>(ToAnsiChar(text[0]));
-}
-
-// The key code of a pressed key, or -1 for one the box does not report.
-int KeyCode(const QKeyEvent& key)
-{
-    switch (key.key()) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    default: break;
-    }
-    if ((key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) || (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z))
-        return key.key();
-    return -1;
-}
-
-int16_t ShiftOf(const QKeyEvent& key)
-{
-    int16_t shift = 0;
-    if (key.modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (key.modifiers() & Qt::ControlModifier) shift |= 2;
-    if (key.modifiers() & Qt::AltModifier) shift |= 4;
-    return shift;
+    const QString clip = QGuiApplication::clipboard()->text();
+    const QString line = clip.left(clip.indexOf(u'\n')).left(clip.indexOf(u'\r'));
+    std::string pasted;
+    for (int16_t code : KeyAsciisOf(line))
+        pasted.push_back(static_cast<char>(code));
+    return pasted;
 }
 
 } // namespace
 
-// Sends the keys a person types through the facade, so the key handler sees every one of them.
+// Sends the keys a person types, and the text an input method composes, through the facade, so
+// the key handlers see every character; the context menu's Undo is the facade's.
 class TextBoxKeyRouter : public QObject {
 public:
     TextBoxKeyRouter(TextBox& box, QLineEdit* edit) : QObject(edit), box_(box) {}
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto& pressed = *static_cast<QKeyEvent*>(event);
-        if (int code = KeyCode(pressed); code >= 0) {
+        switch (event->type()) {
+        case QEvent::KeyPress: return KeyPressed(*static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod: Committed(*static_cast<QInputMethodEvent*>(event)); return false;
+        case QEvent::ContextMenu: ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos()); return true;
+        default: return false;
+        }
+    }
+
+private:
+    bool KeyPressed(QKeyEvent& pressed)
+    {
+        if (int code = KeyCodeOf(pressed); code >= 0) {
             box_.TakeTextFromWidget();
             if (box_.KeyDown(static_cast<int16_t>(code), ShiftOf(pressed)) == 0)
                 return true;
         }
-        const int key = KeyAscii(pressed);
-        if (key < 0)
+        if (const EditingKey key = EditingKeyOf(pressed); key != EditingKey::None) {
+            box_.TakeTextFromWidget();
+            if (box_.Reachable())
+                Apply(key);
+            return true;
+        }
+        if (TypesNothing(pressed)) {
+            pressed.ignore();  // left to the window, as Windows leaves Alt+key to the menu
+            return true;
+        }
+        const std::vector<int16_t> keys = KeyAsciisOf(pressed);
+        if (keys.empty())
             return false;
         box_.TakeTextFromWidget();
-        box_.UserKey(static_cast<int16_t>(key));
+        Type(keys);
         return true;
     }
 
-private:
+    void Apply(EditingKey key)
+    {
+        switch (key) {
+        case EditingKey::Delete: box_.Delete(); break;
+        case EditingKey::Cut: box_.Cut(); break;
+        case EditingKey::Copy: box_.Copy(); break;
+        case EditingKey::Paste: box_.Paste(); break;
+        case EditingKey::Undo: box_.Undo(); break;
+        case EditingKey::None: break;
+        }
+    }
+
+    // Committed text goes in as typed keys, over the part it replaces; the widget keeps the rest
+    // of the event (the text still being composed).
+    void Committed(QInputMethodEvent& event)
+    {
+        const QString committed = event.commitString();
+        if (committed.isEmpty())
+            return;
+        const int from = event.replacementStart();
+        const int length = event.replacementLength();
+        event.setCommitString(QString());
+        box_.TakeTextFromWidget();
+        if (length > 0) {
+            box_.SetSelStart(box_.SelStart() + from);
+            box_.SetSelLength(length);
+        }
+        Type(KeyAsciisOf(committed));
+    }
+
+    void Type(const std::vector<int16_t>& keys)
+    {
+        for (int16_t key : keys)
+            if (!box_.UserKey(key))
+                return;
+    }
+
+    // Qt's standard menu, its Undo made the box's (the widget's own is emptied by every key).
+    void ShowMenu(const QPoint& at)
+    {
+        QLineEdit* line = box_.edit();
+        QMenu* menu = line->createStandardContextMenu();
+        // An editable line edit's menu opens with Undo and Redo.
+        if (const QList<QAction*> actions = menu->actions(); !line->isReadOnly() && actions.size() > 1) {
+            QAction* undo = actions[0];
+            QObject::disconnect(undo, nullptr, line, nullptr);
+            undo->setEnabled(box_.CanUndo());
+            QObject::connect(undo, &QAction::triggered, line, [box = &box_] { box->Undo(); });
+            menu->removeAction(actions[1]);  // a second Undo redoes
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    }
+
     TextBox& box_;
 };
 
@@ -101,8 +136,8 @@ TextBox::TextBox(QWidget* parent)
 {
     auto* line = edit();
     line->installEventFilter(new TextBoxKeyRouter(*this, line));
-    // Edits the widget makes by itself (Delete, the context menu) and caret moves.
-    QObject::connect(line, &QLineEdit::textEdited, line, [this] { TakeTextFromWidget(); });
+    // Edits the widget makes by itself (the context menu, a drop, Ctrl+Delete) and caret moves.
+    QObject::connect(line, &QLineEdit::textEdited, line, [this] { TakeEditFromWidget(); });
     QObject::connect(line, &QLineEdit::selectionChanged, line, [this] { TakeTextFromWidget(); });
     QObject::connect(line, &QLineEdit::cursorPositionChanged, line, [this] { TakeTextFromWidget(); });
 }
@@ -116,6 +151,8 @@ void TextBox::SetText(const std::string& text)
     text_ = text.substr(0, text.find('\0'));
     selStart_ = static_cast<int32_t>(text_.size());
     selLength_ = 0;
+    undo_.reset();
+    run_ = Run::None;
     ShowText();
 }
 
@@ -171,38 +208,89 @@ bool TextBox::UserType(const std::string& typed)
 
 void TextBox::ApplyKey(int16_t keyAscii)
 {
-    const auto start = static_cast<std::size_t>(selStart_);
-    const auto length = static_cast<std::size_t>(selLength_);
     switch (keyAscii) {
-    case 8:
-        if (length > 0) {
-            text_.erase(start, length);
-        } else if (start > 0) {
-            text_.erase(start - 1, 1);
-            --selStart_;
-        }
-        selLength_ = 0;
-        break;
-    case 3:
-        if (length > 0)
-            QGuiApplication::clipboard()->setText(FromAnsi(text_.substr(start, length)));
-        return;
-    case 24:
-        if (length > 0) {
-            QGuiApplication::clipboard()->setText(FromAnsi(text_.substr(start, length)));
-            text_.erase(start, length);
-            selLength_ = 0;
-        }
-        break;
-    case 22:
-        Insert(ToAnsi(QGuiApplication::clipboard()->text()));
-        break;
-    default:
-        if (keyAscii < 32 || keyAscii > 255)
-            return;
-        Insert(std::string(1, static_cast<char>(keyAscii)));
-        break;
+    case 3: Copy(); return;
+    case 8: ApplyEdit(Run::Deleting, [this] { EraseBack(); }); return;
+    case 22: Paste(); return;
+    case 24: Cut(); return;
+    case 26: Undo(); return;
+    default: break;
     }
+    if (keyAscii < 32 || keyAscii == 127 || keyAscii > 255)
+        return;
+    ApplyEdit(Run::Typing, [this, keyAscii] { Insert(std::string(1, static_cast<char>(keyAscii))); });
+}
+
+// One edit: Undo takes it back, together with the run it continues.
+void TextBox::ApplyEdit(Run run, const std::function<void()>& change)
+{
+    if (edit()->isReadOnly())
+        return;
+    const State before = Current();
+    change();
+    if (text_ != before.text) {
+        if (run == Run::None || run != run_ || before != runEnd_)
+            undo_ = before;
+        run_ = run;
+        runEnd_ = Current();
+    }
+    ShowText();
+}
+
+void TextBox::EraseBack()
+{
+    if (selLength_ == 0 && selStart_ > 0) {
+        --selStart_;
+        selLength_ = 1;
+    }
+    text_.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+    selLength_ = 0;
+}
+
+void TextBox::Delete()
+{
+    ApplyEdit(Run::Deleting, [this] { EraseForward(); });
+}
+
+void TextBox::EraseForward()
+{
+    if (selLength_ == 0 && selStart_ < static_cast<int32_t>(text_.size()))
+        selLength_ = 1;
+    text_.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+    selLength_ = 0;
+}
+
+void TextBox::Copy() const
+{
+    if (selLength_ > 0)
+        QGuiApplication::clipboard()->setText(FromAnsi(text_.substr(static_cast<std::size_t>(selStart_),
+                                                                   static_cast<std::size_t>(selLength_))));
+}
+
+void TextBox::Cut()
+{
+    if (selLength_ == 0)
+        return;
+    Copy();
+    ApplyEdit(Run::None, [this] { EraseForward(); });
+}
+
+void TextBox::Paste()
+{
+    ApplyEdit(Run::None, [this] { Insert(PastedText()); });
+}
+
+// As a Windows edit box: one step back, and the next undo redoes it.
+void TextBox::Undo()
+{
+    if (!undo_ || edit()->isReadOnly())
+        return;
+    const State undone = Current();
+    text_ = undo_->text;
+    selStart_ = undo_->selStart;
+    selLength_ = undo_->selLength;
+    undo_ = undone;
+    run_ = Run::None;
     ShowText();
 }
 
@@ -253,4 +341,14 @@ void TextBox::TakeTextFromWidget()
     // A text set by code beyond the limit and since shortened: the widget's limit follows it down.
     if (maxLength_ > 0 && line->maxLength() > std::max<int>(maxLength_, static_cast<int>(text_.size())))
         ShowText();
+}
+
+void TextBox::TakeEditFromWidget()
+{
+    const State before = Current();
+    TakeTextFromWidget();
+    if (text_ != before.text) {
+        undo_ = before;
+        run_ = Run::None;
+    }
 }

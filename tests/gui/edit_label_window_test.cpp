@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -165,6 +167,31 @@ TEST_F(EditLabelWindowTest, NulPaddedNamesFromTheUnitAreTakenUpToTheirFirstNul)
     EXPECT_EQ(Name(7), "  Sub ");
     EXPECT_EQ(ImageChannelName(3), "  AB  ");
     EXPECT_EQ(panel->Label8[7].Caption(), "  Sub ");
+}
+
+// Keys as in a Windows edit box: Home then Delete deletes the first letter (it types no DEL into
+// the name), Alt+letter types nothing.
+TEST_F(EditLabelWindowTest, HomeThenDeleteDeletesTheFirstLetterAndAltLettersTypeNothing)
+{
+    Name(5) = "Sub";
+    const bool closed = RunEditor([this](FrmEditLabel& w) {
+        QWidget* edit = w.Text1[5].Widget();
+        const auto press = [edit](Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+            QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+            QApplication::sendEvent(edit, &event);
+        };
+        press(Qt::Key_Home, Qt::NoModifier, {});
+        press(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        press(Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+        press(Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"));
+        EXPECT_EQ(w.Text1[5].Text(), "ub");
+        services.answers.push_back(vbYes);
+        w.Command1[0].UserClick();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(services.messages.size(), 1u) << "the question only, no refusal";
+    EXPECT_EQ(Name(5), "  ub  ");
+    EXPECT_EQ(ImageChannelName(5), "  ub  ");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// Text boxes: code writes silently; typed keys pass the key handler, which may replace them.
+// Text boxes: code writes silently; typed and composed characters pass the key handler, which may
+// replace them; the editing keys of a Windows edit box type nothing, and Undo takes back an edit.
 #include "ui/text_box.h"
+
+#include "ui/ansi.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,8 +22,54 @@
 
 namespace {
 
-// A numeric key filter as the entry boxes have it: digits pass, "," and "." become the
-// separator, Enter takes the value, anything else becomes "?".
+// A key as the window system delivers it to the box.
+void Press(TextBox& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(box.Widget(), &press);
+}
+
+// What an input method (or a dead key and a letter) commits; `replaced` characters before the
+// caret give way to it.
+void Commit(TextBox& box, const QString& text, int replaced = 0)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text, -replaced, replaced);
+    QApplication::sendEvent(box.Widget(), &commit);
+}
+
+QLineEdit& EditOf(TextBox& box) { return *static_cast<QLineEdit*>(box.Widget()); }
+
+// The box's context menu, opened as a right click opens it.
+QMenu* OpenContextMenu(TextBox& box)
+{
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(2, 2), box.Widget()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(box.Widget(), &open);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* MenuAction(QMenu& menu, const QString& name)
+{
+    for (QAction* action : menu.actions())
+        if (action->text().remove(u'&').startsWith(name))
+            return action;
+    return nullptr;
+}
+
+void UndoFromTheContextMenu(TextBox& box)
+{
+    QMenu* menu = OpenContextMenu(box);
+    ASSERT_NE(menu, nullptr);
+    QAction* undo = MenuAction(*menu, QStringLiteral("Undo"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(MenuAction(*menu, QStringLiteral("Redo")), nullptr) << "a second Undo redoes";
+    undo->trigger();
+    menu->close();
+}
+
+// A numeric key filter as the entry boxes have it: digits and the clipboard and undo keys pass,
+// "," and "." become the separator, Enter takes the value, anything else becomes "?".
 struct NumericBox {
     QWidget window;
     TextBox box{&window};
@@ -29,7 +79,8 @@ struct NumericBox {
     NumericBox()
     {
         box.onKeyPress = [this](int16_t& key) {
-            if ((key >= '0' && key <= '9') || key == 8 || key == '-')
+            if ((key >= '0' && key <= '9') || key == 8 || key == '-' || key == 3 || key == 22 || key == 24 ||
+                key == 26)
                 return;
             if (key == ',' || key == '.') {
                 key = '.';
@@ -291,6 +342,350 @@ TEST(TextBox, KeyDownSeesEveryKeyCodeFirstAndMayDropTheKey)
     fixture.box.SetEnabled(false);
     EXPECT_FALSE(fixture.box.UserKeyDown(38));
     EXPECT_EQ(downs.size(), expected.size());
+}
+
+// Delete and Shift+Delete type nothing, as in a Windows edit box: KeyDown sees 46, no key handler
+// sees a character (a value box would answer it with "?"). Delete deletes the selection or the
+// character after the caret, in a full box as well; Shift+Delete cuts the selection. X11 sends
+// both keys with the text DEL.
+TEST(TextBox, DeleteDeletesAndShiftDeleteCutsWithoutTyping)
+{
+    struct Case {
+        const char* name;
+        const char* before;
+        int selStart, selLength;
+        Qt::KeyboardModifiers modifiers;
+        const char* after;
+        int caret;
+        const char* clipboard;
+    } const cases[] = {
+        {"Delete in a full box", "123456", 0, 0, Qt::NoModifier, "23456", 0, "kept"},
+        {"Delete in the middle", "12.5", 1, 0, Qt::NoModifier, "1.5", 1, "kept"},
+        {"Delete at the end", "12.5", 4, 0, Qt::NoModifier, "12.5", 4, "kept"},
+        {"Delete a selection", "12.5", 1, 2, Qt::NoModifier, "15", 1, "kept"},
+        {"keypad Delete", "12.5", 0, 0, Qt::KeypadModifier, "2.5", 0, "kept"},
+        {"Shift+Delete a selection", "12.5", 1, 2, Qt::ShiftModifier, "15", 1, "2."},
+        {"Shift+Delete without one", "12.5", 1, 0, Qt::ShiftModifier, "12.5", 1, "kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumericBox fixture;
+        TextBox& box = fixture.box;
+        box.SetMaxLength(6);
+        std::vector<std::pair<int16_t, int16_t>> downs;
+        box.onKeyDown = [&](int16_t& code, int16_t shift) { downs.emplace_back(code, shift); };
+        box.SetText(c.before);
+        box.SetSelStart(c.selStart);
+        box.SetSelLength(c.selLength);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+
+        Press(box, Qt::Key_Delete, c.modifiers, QStringLiteral("\x7f"));
+        EXPECT_EQ(box.Text(), c.after);
+        EXPECT_EQ(box.SelStart(), c.caret);
+        EXPECT_EQ(box.SelLength(), 0);
+        EXPECT_EQ(EditOf(box).text().toStdString(), c.after);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.clipboard);
+        const int16_t shift = c.modifiers == Qt::ShiftModifier ? 1 : 0;
+        EXPECT_EQ(downs, (std::vector<std::pair<int16_t, int16_t>>{{46, shift}}));
+    }
+}
+
+TEST(TextBox, DeleteDroppedByKeyDownDeletesNothing)
+{
+    QWidget window;
+    TextBox box(&window);
+    box.onKeyDown = [](int16_t& code, int16_t) {
+        if (code == 46) code = 0;
+    };
+    box.SetText("Bass");
+    box.SetSelStart(0);
+    Press(box, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    EXPECT_EQ(box.Text(), "Bass");
+}
+
+// Shift+Insert pastes and Ctrl+Insert copies, as Ctrl+V and Ctrl+C do, without a key handler
+// seeing them.
+TEST(TextBox, ShiftInsertPastesAndCtrlInsertCopies)
+{
+    NumericBox fixture;
+    TextBox& box = fixture.box;
+    box.SetText("12.5");
+    box.SetSelStart(0);
+    box.SetSelLength(2);
+    Press(box, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    box.SetSelStart(4);
+    Press(box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), "12.512");
+    EXPECT_EQ(box.SelStart(), 6);
+}
+
+// No key, typed, pasted or sent by a handler, puts a control character into a box; a paste takes
+// the clipboard's first line, as a one-line Windows edit box does.
+TEST(TextBox, NoKeyPutsAControlCharacterIntoTheBox)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TextBox&)> key;
+        const char* after;
+    } const cases[] = {
+        {"DEL from a handler", [](TextBox& box) { box.UserKey(127); }, "ab"},
+        {"a key whose text is DEL",
+         [](TextBox& box) { Press(box, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\x7f")); }, "ab"},
+        {"a key whose text is a C1 control",
+         [](TextBox& box) { Press(box, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x85))); }, "ab"},
+        {"Ctrl+V of two lines",
+         [](TextBox& box) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("cd\r\nef"));
+             box.UserKey(22);
+         },
+         "abcd"},
+        {"Shift+Insert of a line with a tab",
+         [](TextBox& box) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("c\td\nef"));
+             Press(box, Qt::Key_Insert, Qt::ShiftModifier);
+         },
+         "abcd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        TextBox box(&window);
+        box.SetText("ab");
+        c.key(box);
+        EXPECT_EQ(box.Text(), c.after);
+    }
+}
+
+// Alt+key types nothing and reaches no key handler, as on Windows; KeyDown still sees it. AltGr
+// types its character, whether the window system reports it without modifiers (X11) or as
+// Ctrl+Alt (Windows).
+TEST(TextBox, AltKeysTypeNothingButAltGrCharactersAreTyped)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        std::string typed;
+    } const cases[] = {
+        {"Alt+A", Qt::Key_A, Qt::AltModifier, QStringLiteral("a"), ""},
+        {"Alt+Shift+Q", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("Q"), ""},
+        {"Alt+1", Qt::Key_1, Qt::AltModifier, QStringLiteral("1"), ""},
+        {"Alt+Enter", Qt::Key_Return, Qt::AltModifier, QStringLiteral("\r"), ""},
+        {"AltGr+2 on X11", Qt::Key_At, Qt::NoModifier, QStringLiteral("@"), "@"},
+        {"AltGr+Q as Ctrl+Alt", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"), "@"},
+        {"AltGr+E as Ctrl+Alt", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, QString(QChar(0x20AC)), "\x80"},
+        {"Ctrl+Alt+A, no character", Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("\x01"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        TextBox box(&window);
+        std::vector<int16_t> keys;
+        box.onKeyPress = [&](int16_t& key) { keys.push_back(key); };
+        box.SetText("");
+        Press(box, c.key, c.modifiers, c.text);
+        EXPECT_EQ(box.Text(), c.typed);
+        EXPECT_EQ(EditOf(box).text(), FromAnsi(c.typed));
+        std::vector<int16_t> expected;
+        for (char ch : c.typed) expected.push_back(static_cast<unsigned char>(ch));
+        EXPECT_EQ(keys, expected);
+    }
+
+    QWidget window;
+    TextBox box(&window);
+    std::vector<std::pair<int16_t, int16_t>> downs;
+    box.onKeyDown = [&](int16_t& code, int16_t shift) { downs.emplace_back(code, shift); };
+    Press(box, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    EXPECT_EQ(downs, (std::vector<std::pair<int16_t, int16_t>>{{'A', 4}}));
+}
+
+// Undo takes back the last edit as a Windows edit box does: a run of typed keys, or of deletions
+// at one place, is one edit, and undoing again redoes it. Ctrl+Z (after its KeyPress, 26),
+// Alt+Backspace and the context menu's Undo all undo.
+TEST(TextBox, UndoTakesBackTheLastEditAndAgainRedoesIt)
+{
+    struct Edit {
+        const char* name;
+        std::function<void(TextBox&)> make;
+        const char* edited;
+    };
+    const Edit edits[] = {
+        {"typed keys",
+         [](TextBox& box) {
+             Press(box, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+             Press(box, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+         },
+         "12.515"},
+        {"keys typed over the selection",
+         [](TextBox& box) {
+             box.SetSelStart(0);
+             box.SetSelLength(2);
+             Press(box, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+             Press(box, Qt::Key_8, Qt::NoModifier, QStringLiteral("8"));
+         },
+         "78.5"},
+        {"Backspaces",
+         [](TextBox& box) {
+             Press(box, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+             Press(box, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+         },
+         "12"},
+        {"Deletes",
+         [](TextBox& box) {
+             box.SetSelStart(0);
+             Press(box, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+             Press(box, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+         },
+         ".5"},
+        {"Shift+Delete",
+         [](TextBox& box) {
+             box.SetSelStart(1);
+             box.SetSelLength(2);
+             Press(box, Qt::Key_Delete, Qt::ShiftModifier, QStringLiteral("\x7f"));
+         },
+         "15"},
+        {"Ctrl+V",
+         [](TextBox& box) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+             Press(box, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+         },
+         "12.534"},
+        {"Shift+Insert",
+         [](TextBox& box) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+             Press(box, Qt::Key_Insert, Qt::ShiftModifier);
+         },
+         "12.534"},
+        {"an edit the widget makes (menu paste, drop)",
+         [](TextBox& box) { EditOf(box).insert(QStringLiteral("9")); }, "12.59"},
+    };
+    const struct Way {
+        const char* name;
+        std::function<void(TextBox&)> undo;
+    } ways[] = {
+        {"Ctrl+Z", [](TextBox& box) { Press(box, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a")); }},
+        {"Alt+Backspace", [](TextBox& box) { Press(box, Qt::Key_Backspace, Qt::AltModifier, QStringLiteral("\b")); }},
+        {"the context menu", UndoFromTheContextMenu},
+    };
+    for (const Way& way : ways) {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(way.name) + " after " + edit.name);
+            NumericBox fixture;
+            TextBox& box = fixture.box;
+            box.SetText("12.5");
+            edit.make(box);
+            EXPECT_EQ(box.Text(), edit.edited);
+            way.undo(box);
+            EXPECT_EQ(box.Text(), "12.5");
+            EXPECT_EQ(EditOf(box).text(), QStringLiteral("12.5"));
+            way.undo(box);
+            EXPECT_EQ(box.Text(), edit.edited);
+        }
+    }
+}
+
+// A text set by code is no edit: it leaves nothing to undo. A key handler may drop Ctrl+Z.
+TEST(TextBox, NothingIsUndoneAfterSetTextOrWhenTheHandlerDropsCtrlZ)
+{
+    NumericBox fixture;
+    TextBox& box = fixture.box;
+    box.SetText("12.5");
+    Press(box, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    box.SetText("7");
+    Press(box, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    EXPECT_EQ(box.Text(), "7");
+    QMenu* menu = OpenContextMenu(box);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(MenuAction(*menu, QStringLiteral("Undo")), nullptr);
+    EXPECT_FALSE(MenuAction(*menu, QStringLiteral("Undo"))->isEnabled());
+    menu->close();
+
+    Press(box, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+    auto filter = box.onKeyPress;
+    box.onKeyPress = [](int16_t& key) {
+        if (key == 26) key = 0;
+    };
+    Press(box, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    EXPECT_EQ(box.Text(), "74");
+    box.onKeyPress = filter;
+    EXPECT_TRUE(box.UserKey(26));
+    EXPECT_EQ(box.Text(), "7");
+}
+
+// Text a dead key or an input method composes reaches the key handler character by character as
+// typed keys do (Windows-1252 codes, "?" for a character without one), and so do the characters
+// of a key that types several.
+TEST(TextBox, ComposedTextGoesThroughTheKeyHandlerCharacterByCharacter)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TextBox&)> enter;
+        std::vector<int16_t> keys;
+        const char* after;
+    } const cases[] = {
+        {"a dead key still composing",
+         [](TextBox& box) {
+             QInputMethodEvent composing(QStringLiteral("\u00b4"), {});
+             QApplication::sendEvent(box.Widget(), &composing);
+         },
+         {}, "pa"},
+        {"dead key then letter", [](TextBox& box) { Commit(box, QStringLiteral("\u00e1")); }, {0xE1}, "pa\xE1"},
+        {"a committed word", [](TextBox& box) { Commit(box, QStringLiteral("\u00f1\u00fa")); }, {0xF1, 0xFA},
+         "pa\xF1\xFA"},
+        {"a commit replacing the letter before", [](TextBox& box) { Commit(box, QStringLiteral("\u00e1"), 1); },
+         {0xE1}, "p\xE1"},
+        {"the euro sign", [](TextBox& box) { Commit(box, QStringLiteral("\u20ac")); }, {0x80}, "pa\x80"},
+        {"characters outside Windows-1252", [](TextBox& box) { Commit(box, QStringLiteral("\u0101\U0001F600")); },
+         {'?', '?'}, "pa??"},
+        {"control characters left out", [](TextBox& box) { Commit(box, QStringLiteral("x\ny")); }, {'x', 'y'},
+         "paxy"},
+        {"a key typing two characters",
+         [](TextBox& box) { Press(box, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u00e1\u00e9")); },
+         {0xE1, 0xE9}, "pa\xE1\xE9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        TextBox box(&window);
+        std::vector<int16_t> keys;
+        box.onKeyPress = [&](int16_t& key) { keys.push_back(key); };
+        box.SetText("pa");
+        c.enter(box);
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(box.Text(), c.after);
+        EXPECT_EQ(EditOf(box).text(), FromAnsi(c.after));
+    }
+
+    // A value box's filter refuses a composed letter as it refuses a typed one.
+    NumericBox fixture;
+    fixture.box.SetText("12");
+    Commit(fixture.box, QStringLiteral("\u00e1"));
+    EXPECT_EQ(fixture.box.Text(), "12?");
+}
+
+// A box whose widget is read-only takes no edit from any key; copying still works.
+TEST(TextBox, AReadOnlyBoxTakesNoEditFromAnyKey)
+{
+    QWidget window;
+    TextBox box(&window);
+    EditOf(box).setReadOnly(true);
+    box.SetText("12.5");
+    box.SetSelStart(0);
+    box.SetSelLength(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+    Press(box, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    Press(box, Qt::Key_Delete, Qt::ShiftModifier, QStringLiteral("\x7f"));
+    Press(box, Qt::Key_Insert, Qt::ShiftModifier);
+    Press(box, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    Press(box, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    Press(box, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    EXPECT_EQ(box.Text(), "12.5");
+    EXPECT_EQ(EditOf(box).text(), QStringLiteral("12.5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+    Press(box, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 // filter and Enter in the entry boxes, unlinked and linked.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <string>
 #include <vector>
 
@@ -234,6 +237,36 @@ TEST_F(KnobGestureTest, ParametricGainBoxSnapsAndSendsItsSection)
     EXPECT_EQ(sent[0][4], 4);   // Out3
     EXPECT_EQ(sent[0][5], 1);   // its second section
     EXPECT_EQ(sent[0][11], 31);
+}
+
+// The editing keys of a Windows box type nothing, so the filter never sees them: Delete deletes,
+// Alt+letter does nothing, Ctrl+Z (code 26, which the filter passes) undoes. A composed letter
+// meets the filter as a typed one does: the warning, then "?".
+TEST_F(KnobGestureTest, EditingKeysPassTheFilterUnseenAndComposedLettersMeetIt)
+{
+    TextBox& box = w->Text3[4];
+    box.SetText("12.5");
+    QWidget* edit = box.Widget();
+    const auto press = [edit](Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(edit, &event);
+    };
+    press(Qt::Key_Home, Qt::NoModifier, {});
+    press(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    EXPECT_EQ(box.Text(), "2.5");
+    press(Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    EXPECT_EQ(box.Text(), "2.5");
+    press(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    EXPECT_EQ(box.Text(), "12.5");
+    EXPECT_TRUE(services.messages.empty());
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u00e1"));
+    QApplication::sendEvent(edit, &composed);
+    EXPECT_EQ(box.Text(), "?12.5");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, Warning);
+    EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(KnobGestureTest, TheKeyFilterTurnsSeparatorsAndRefusesOtherKeysWithAWarning)

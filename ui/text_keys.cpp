@@ -1,0 +1,106 @@
+#include "ui/text_keys.h"
+
+#include "ui/ansi.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// The modifiers that change what a key means (the keypad's flag does not).
+Qt::KeyboardModifiers Held(const QKeyEvent& key)
+{
+    return key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// DEL and the C0 and C1 control characters never enter a box.
+bool IsControl(char32_t c) { return c < 32 || (c >= 127 && c <= 0x9F); }
+
+int16_t AnsiCode(char32_t c)
+{
+    if (c > 0xFFFF)
+        return '?';
+    return static_cast<unsigned char>(ToAnsiChar(QChar(static_cast<char16_t>(c))));
+}
+
+} // namespace
+
+int KeyCodeOf(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    if ((key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) || (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z))
+        return key.key();
+    return -1;
+}
+
+int16_t ShiftOf(const QKeyEvent& key)
+{
+    int16_t shift = 0;
+    if (key.modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (key.modifiers() & Qt::ControlModifier) shift |= 2;
+    if (key.modifiers() & Qt::AltModifier) shift |= 4;
+    return shift;
+}
+
+EditingKey EditingKeyOf(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers held = Held(key);
+    switch (key.key()) {
+    case Qt::Key_Delete:
+        if (held == Qt::NoModifier) return EditingKey::Delete;
+        if (held == Qt::ShiftModifier) return EditingKey::Cut;
+        break;
+    case Qt::Key_Insert:
+        if (held == Qt::ShiftModifier) return EditingKey::Paste;
+        if (held == Qt::ControlModifier) return EditingKey::Copy;
+        break;
+    case Qt::Key_Backspace:
+        if (held == Qt::AltModifier) return EditingKey::Undo;
+        break;
+    default: break;
+    }
+    return EditingKey::None;
+}
+
+bool TypesNothing(const QKeyEvent& key)
+{
+    return (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+}
+
+std::vector<int16_t> KeyAsciisOf(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Backspace: return {8};
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return {13};
+    case Qt::Key_Escape: return {27};
+    default: break;
+    }
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier) {
+        if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+            return {static_cast<int16_t>(key.key() - Qt::Key_A + 1)};
+        return {};
+    }
+    return KeyAsciisOf(key.text());
+}
+
+std::vector<int16_t> KeyAsciisOf(const QString& typed)
+{
+    std::vector<int16_t> codes;
+    for (char32_t c : typed.toUcs4())
+        if (!IsControl(c))
+            codes.push_back(AnsiCode(c));
+    return codes;
+}
