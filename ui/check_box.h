@@ -3,6 +3,8 @@
 // Setting Value by code runs onClick at once, inside the assignment, when the value changes
 // (not when it is already that value); code that must not trigger the handler brackets the
 // assignment with its guard flag. A user's click toggles between 0 and 1 and always runs onClick.
+// The box takes the focus when clicked or reached with Tab; Space on the focused box is a click,
+// Enter is not; the wheel does nothing.
 #pragma once
 
 #include "ui/control.h"

@@ -1,6 +1,7 @@
 #include "ui/combo_box.h"
 
 #include "ui/color.h"
+#include "ui/focus_wheel.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -11,6 +12,7 @@ ComboBox::ComboBox(QWidget* parent)
     auto* combo = static_cast<QComboBox*>(Widget());
     combo->setEditable(false);
     QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { UserSelect(index); });
+    TakeWheelOnlyWithFocus(*this);
 }
 
 void ComboBox::ShowItems()

@@ -4,6 +4,9 @@
 //   ok.onClick = [&] { ... };                      // test: ok.UserClick();
 //
 // The caption shows "&&" as "&" and a single "&" marks the access key, as a button does.
+//
+// Enter (Return or the keypad's) on the focused button clicks it, as Space does, in any window.
+// No button is a window's default: Enter with the focus elsewhere clicks none.
 #pragma once
 
 #include "ui/control.h"

@@ -64,7 +64,9 @@ public:
     // 0 brings the control in front of its siblings, 1 sends it behind them.
     void ZOrder(int position = 0);
     // Focus is tracked here across all windows: moving it runs the old control's onLostFocus,
-    // then the new one's onGotFocus.
+    // then the new one's onGotFocus. A click or Tab gives it to a kind that takes it (text box,
+    // buttons, check box, lists, combo, slider, scroll bar); the wheel never does, and acts only
+    // on the focused control (ui/focus_wheel.h).
     void SetFocus();
     bool HasFocus() const;
 

@@ -5,6 +5,8 @@
 // Selected(i) is entry i's tick in a check-box list (setting it runs nothing); in a plain list
 // it is whether i is the highlighted entry. A user's tick (UserTick) toggles the tick, highlights
 // the entry and runs onClick; a double-click runs onDblClick on the highlighted entry.
+// The list takes the focus when clicked or reached with Tab; the wheel scrolls its entries into
+// view and chooses none.
 //
 //   ListBox& slots = List1.Add(0, dialog, true);   // with check boxes
 //   slots.SetColumns(5);  slots.AddItem("1 - empty");  slots.SetSelected(0, true);

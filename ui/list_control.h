@@ -3,6 +3,7 @@
 // ListIndex -1 means no entry. Setting ListIndex by code runs onClick at once, inside the
 // assignment, when the index changes; AddItem, RemoveItem and Clear run nothing (Clear leaves
 // ListIndex -1). A user's choice of an entry (UserSelect) always runs onClick.
+// Enter in a list or combo clicks nothing (no window has a default button).
 #pragma once
 
 #include "ui/control.h"

@@ -2,7 +2,9 @@
 
 #include "ui/ansi.h"
 #include "ui/color.h"
+#include "ui/key_codes.h"
 
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -18,6 +20,26 @@ std::map<QWidget*, std::vector<OptionButton*>>& Groups()
     return groups;
 }
 
+// Gives the arrows to the facade: Qt's own move the focus along the window and select nothing.
+class OptionKeyRouter : public QObject {
+public:
+    OptionKeyRouter(OptionButton& button, QObject* widget) : QObject(widget), button_(button) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int16_t code = MovingKeyCode(*static_cast<QKeyEvent*>(event));
+        if (code < KeyLeft || code > KeyDown)
+            return false;
+        button_.UserKeyDown(code);
+        return true;
+    }
+
+private:
+    OptionButton& button_;
+};
+
 } // namespace
 
 OptionButton::OptionButton(QWidget* parent)
@@ -26,6 +48,7 @@ OptionButton::OptionButton(QWidget* parent)
     auto* button = static_cast<QRadioButton*>(Widget());
     button->setAutoExclusive(false);
     QObject::connect(button, &QRadioButton::clicked, button, [this] { UserClick(); });
+    button->installEventFilter(new OptionKeyRouter(*this, button));
     Groups()[container_].push_back(this);
 }
 
@@ -66,6 +89,34 @@ bool OptionButton::UserClick()
     Select();
     Fire(onClick);
     return true;
+}
+
+bool OptionButton::UserKeyDown(int16_t keyCode)
+{
+    if (!Reachable())
+        return false;
+    const int step = keyCode == KeyLeft || keyCode == KeyUp ? -1 : keyCode == KeyRight || keyCode == KeyDown ? 1 : 0;
+    if (step == 0)
+        return true;
+    OptionButton& next = Neighbour(step);
+    if (&next == this)
+        return true;
+    next.SetFocus();
+    next.UserClick();
+    return true;
+}
+
+OptionButton& OptionButton::Neighbour(int step)
+{
+    const std::vector<OptionButton*>& group = Groups()[container_];
+    const auto count = static_cast<std::ptrdiff_t>(group.size());
+    const std::ptrdiff_t at = std::find(group.begin(), group.end(), this) - group.begin();
+    for (std::ptrdiff_t n = 1; n < count; ++n) {
+        OptionButton* other = group[static_cast<std::size_t>(((at + step * n) % count + count) % count)];
+        if (other->Reachable())
+            return *other;
+    }
+    return *this;
 }
 
 void OptionButton::Select()

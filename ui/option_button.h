@@ -4,6 +4,10 @@
 // Setting Value True by code runs onClick at once, inside the assignment, when the button was
 // not already selected; the buttons that it clears run nothing, and neither does setting False.
 // A user's click selects the button and always runs onClick.
+//
+// Arrow keys on a focused option button (UserKeyDown, codes of ui/key_codes.h): Right and Down
+// go to the next button of its group that a person could reach, Left and Up to the previous one,
+// round the ends; that button takes the focus and is selected as a user's click selects it.
 #pragma once
 
 #include "ui/control.h"
@@ -22,8 +26,14 @@ public:
     void SetValue(bool value);
 
     bool UserClick() override;
+    // 37 Left, 38 Up, 39 Right, 40 Down; other keys do nothing. False when the button is not
+    // reachable.
+    bool UserKeyDown(int16_t keyCode);
 
 private:
+    // The reachable button `step` places along the group from this one (round its ends); this
+    // one when there is no other.
+    OptionButton& Neighbour(int step);
     void Select();
     void ShowValue();
 

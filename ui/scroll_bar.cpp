@@ -1,15 +1,65 @@
 #include "ui/scroll_bar.h"
 
 #include "ui/color.h"
+#include "ui/focus_wheel.h"
+#include "ui/key_codes.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// The value a key moves the bar to (not yet held to its range); none for other keys. Min may be
+// the higher end.
+std::optional<int64_t> KeyTarget(int16_t keyCode, int32_t value, int32_t min, int32_t max, int32_t small,
+                                 int32_t large)
+{
+    const int64_t toMin = min <= max ? -1 : 1;
+    switch (keyCode) {
+    case KeyLeft:
+    case KeyUp: return value + toMin * small;
+    case KeyRight:
+    case KeyDown: return value - toMin * small;
+    case KeyPageUp: return value + toMin * large;
+    case KeyPageDown: return value - toMin * large;
+    case KeyHome: return min;
+    case KeyEnd: return max;
+    default: return std::nullopt;
+    }
+}
+
+// Gives the bar's keys to the facade before Qt's own key rules see them.
+class ScrollBarKeyRouter : public QObject {
+public:
+    ScrollBarKeyRouter(ScrollBar& bar, QObject* widget) : QObject(widget), bar_(bar) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int16_t code = MovingKeyCode(*static_cast<QKeyEvent*>(event));
+        if (code < 0)
+            return false;
+        bar_.UserKeyDown(code);
+        return true;
+    }
+
+private:
+    ScrollBar& bar_;
+};
+
+} // namespace
 
 ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation)
     : Control(new QScrollBar(orientation, parent), vbButtonText, vbButtonFace, MouseRouting::Events)
 {
     auto* bar = static_cast<QScrollBar*>(Widget());
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->installEventFilter(new ScrollBarKeyRouter(*this, bar));
+    TakeWheelOnlyWithFocus(*this);
     // Code never lets the widget signal (see Show), so these are the user's.
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, bar](int value) {
         if (bar->isSliderDown())
@@ -73,6 +123,16 @@ bool ScrollBar::UserChange(int32_t value)
     if (changed)
         Fire(onChange);
     return true;
+}
+
+bool ScrollBar::UserKeyDown(int16_t keyCode)
+{
+    const std::optional<int64_t> target = KeyTarget(keyCode, value_, min_, max_, smallChange_, largeChange_);
+    if (!target)
+        return Reachable();
+    const int64_t low = std::min(min_, max_);
+    const int64_t high = std::max(min_, max_);
+    return UserChange(static_cast<int32_t>(std::clamp(*target, low, high)));
 }
 
 bool ScrollBar::UserScroll(int32_t value)

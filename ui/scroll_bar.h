@@ -6,6 +6,12 @@
 // dragging the thumb runs onScroll at each new position (UserScroll) and, when released
 // (UserScrollEnd), onChange if the value differs from where the drag began.
 //
+// The bar takes the focus when clicked or reached with Tab (ui/control.h). Keys of a focused bar
+// (UserKeyDown, codes of ui/key_codes.h): Left and Up step it SmallChange toward Min, Right and
+// Down SmallChange toward Max, Page Up LargeChange toward Min, Page Down LargeChange toward Max,
+// Home to Min, End to Max; each is a user's change (UserChange), and a key at an end runs nothing.
+// The wheel moves it only while it has the focus (ui/focus_wheel.h).
+//
 //   ScrollBar& freq = HScroll1.Add(f, frame.Widget());  freq.SetMin(20);  freq.SetMax(20000);
 //   freq.onChange = [&] { if (!ScrollSync) ... };
 #pragma once
@@ -33,6 +39,9 @@ public:
     std::function<void()> onScroll;
 
     bool UserChange(int32_t value);
+    // 33 Page Up, 34 Page Down, 35 End, 36 Home, 37 Left, 38 Up, 39 Right, 40 Down; other keys do
+    // nothing. False when the bar is not reachable.
+    bool UserKeyDown(int16_t keyCode);
     bool UserScroll(int32_t value);
     bool UserScrollEnd();
 

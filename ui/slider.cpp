@@ -1,41 +1,18 @@
 #include "ui/slider.h"
 
 #include "ui/color.h"
+#include "ui/focus_wheel.h"
+#include "ui/key_codes.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
-
-constexpr int16_t KeyPageUp = 33;
-constexpr int16_t KeyPageDown = 34;
-constexpr int16_t KeyEnd = 35;
-constexpr int16_t KeyHome = 36;
-constexpr int16_t KeyLeft = 37;
-constexpr int16_t KeyUp = 38;
-constexpr int16_t KeyRight = 39;
-constexpr int16_t KeyDown = 40;
-
-// The key code of a key the slider moves with, or -1.
-int16_t MovingKey(const QKeyEvent& key)
-{
-    if (key.modifiers() & Qt::AltModifier)
-        return -1;
-    switch (key.key()) {
-    case Qt::Key_PageUp: return KeyPageUp;
-    case Qt::Key_PageDown: return KeyPageDown;
-    case Qt::Key_End: return KeyEnd;
-    case Qt::Key_Home: return KeyHome;
-    case Qt::Key_Left: return KeyLeft;
-    case Qt::Key_Up: return KeyUp;
-    case Qt::Key_Right: return KeyRight;
-    case Qt::Key_Down: return KeyDown;
-    default: return -1;
-    }
-}
 
 // The value a key moves the slider to (not yet held to its range); none for other keys.
 std::optional<int64_t> KeyTarget(int16_t keyCode, int32_t value, int32_t low, int32_t high, int32_t small,
@@ -64,7 +41,7 @@ public:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int16_t code = MovingKey(*static_cast<QKeyEvent*>(event));
+        const int16_t code = MovingKeyCode(*static_cast<QKeyEvent*>(event));
         if (code < 0)
             return false;
         slider_.UserKeyDown(code);
@@ -83,6 +60,7 @@ Slider::Slider(QWidget* parent)
     auto* slider = static_cast<QSlider*>(Widget());
     slider->setFocusPolicy(Qt::StrongFocus);
     slider->installEventFilter(new SliderKeyRouter(*this, slider));
+    TakeWheelOnlyWithFocus(*this, [this](int notches) { Turn(notches); });
     // Code never lets the widget signal (see Show), so a change here is the user's.
     QObject::connect(slider, &QSlider::valueChanged, slider, [this](int value) { UserChange(value); });
     Show();
@@ -151,6 +129,13 @@ bool Slider::UserKeyDown(int16_t keyCode)
     if (!target)
         return Reachable();
     return UserChange(static_cast<int32_t>(std::clamp<int64_t>(*target, low, high)));
+}
+
+void Slider::Turn(int notches)
+{
+    const QPointer<QWidget> alive = Widget();
+    for (int n = 0; n < std::abs(notches) && alive; ++n)
+        UserKeyDown(notches > 0 ? KeyUp : KeyDown);
 }
 
 void Slider::Resized()

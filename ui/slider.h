@@ -7,6 +7,8 @@
 // SmallChange toward Min, Down and Right SmallChange toward Max, Page Up LargeChange toward Min,
 // Page Down LargeChange toward Max, Home to Min and End to Max, whichever way it lies; it stops at
 // its ends. Each key that moves it is one user's move.
+// The wheel moves it only while it has the focus: each notch forward as Up, each notch back as
+// Down (ui/focus_wheel.h).
 //
 //   Slider& s = Slider3.Add(b, frame.Widget());  s.SetMax(48);
 //   s.onChange = [&] { if (!UpdatingControls) Chain(b); };
@@ -45,6 +47,7 @@ protected:
 private:
     int32_t Clamped(int32_t value) const;
     void Show();
+    void Turn(int notches);
 
     int32_t min_ = 0;
     int32_t max_ = 10;

@@ -3,7 +3,7 @@
 // Setting Value by code runs onChange at once, inside the assignment, when the value changes.
 // A user's press of an arrow (UserUp / UserDown) moves Value by Increment within Min..Max and
 // runs onChange when it moved. The arrows stand one above the other unless the control is wider
-// than tall.
+// than tall. The arrows are only clicked: the control takes no focus, no key and no wheel.
 //
 //   UpDown& fine = UpDown1.Add(ch, frame.Widget());  fine.SetMax(48);
 //   fine.onChange = [&] { if (!UpdatingControls) { SendDelay(ch); MirrorDelay(ch); } };

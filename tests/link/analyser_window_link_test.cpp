@@ -20,6 +20,7 @@
 #include "support/qt/link_frames.h"
 #include "support/qt/file_error_box.h"
 #include "support/qt/linked_panel.h"
+#include "support/qt/real_input.h"
 #include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -416,6 +417,28 @@ TEST_F(AnalyserWindowTest, GraphTimesTwoMovesTheScale)
     EXPECT_EQ(w.Label17[4].Caption(), "-21dB");
     EXPECT_EQ(w.Label17[10].Caption(), "+12dB");
     EXPECT_EQ(w.Label17[9].Caption(), "-12dB");
+}
+
+TEST_F(AnalyserWindowTest, ArrowsOnTheScaleButtonsChooseTheScale)
+{
+    FrmRTAWizard& w = OpenAndEnter();
+    ASSERT_TRUE(w.Combo6.UserSelect(1));
+    ASSERT_TRUE(w.Label18[0].UserClick());
+    w.Option6[0].SetFocus();
+    Press(w.focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(w.Option6[1].Value());
+    EXPECT_FALSE(w.Option6[0].Value());
+    EXPECT_TRUE(w.Option6[1].HasFocus());
+    ASSERT_TRUE(w.TimerReadRTA.Tick());
+    EXPECT_DOUBLE_EQ(RtaBarScale, 2895.0 / 31);
+    EXPECT_EQ(w.Label17[0].Caption(), "+8dB");
+
+    Press(w.focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(w.Option6[0].Value());
+    EXPECT_TRUE(w.Option6[0].HasFocus());
+    ASSERT_TRUE(w.TimerReadRTA.Tick());
+    EXPECT_DOUBLE_EQ(RtaBarScale, 2895.0 / 62);
+    EXPECT_EQ(w.Label17[0].Caption(), "+16dB");
 }
 
 // ---- band editor ---------------------------------------------------------------------------
@@ -906,16 +929,22 @@ protected:
         linked.ClearLog();
     }
     // Opens, enters, sets band 3 to +6 dB and pink noise at -10 dBu, then leaves by "Finalizar"
-    // with the option `restore` chosen. Returns the requests of the leaving.
-    std::vector<DeviceFrame> WorkAndLeave(bool restore)
+    // with the option `restore` chosen, clicked or reached with Down from the first option.
+    // Returns the requests of the leaving.
+    std::vector<DeviceFrame> WorkAndLeave(bool restore, bool byArrow = false)
     {
         FrmRTAWizard& w = OpenAndEnter();
         TypeInto(w.Text3[3], "6");
         EXPECT_TRUE(w.Combo6.UserSelect(1));
         TypeInto(w.Text12, "-10");
         linked.ClearLog();
-        ScriptNextWindow<FrmExitRTA>(services, [restore](FrmExitRTA& d) {
-            if (restore) d.Option1[1].UserClick();
+        ScriptNextWindow<FrmExitRTA>(services, [restore, byArrow](FrmExitRTA& d) {
+            if (restore && byArrow) {
+                d.Option1[0].SetFocus();
+                Press(d.focusWidget(), Qt::Key_Down);
+            } else if (restore) {
+                d.Option1[1].UserClick();
+            }
             d.Label5[0].UserClick();
         });
         EXPECT_TRUE(w.Label5[7].UserClick());
@@ -977,6 +1006,16 @@ TEST_F(LeavingTest, RestoringSendsTheBandsFromBeforeTheAnalyser)
     EXPECT_EQ(panel->Slider3[31].Value(), 28);
     EXPECT_EQ(Image().ParamBlock[GeqIdx[3]], 30);
     EXPECT_EQ(Image().ParamBlock[GeqIdx[31]], 20);
+}
+
+TEST_F(LeavingTest, RestoringChosenWithAnArrowKeyRestoresAsAClickDoes)
+{
+    const auto sent = WorkAndLeave(true, true);
+    EXPECT_EQ(ExitRestoreEq, True);
+    EXPECT_EQ(sent.size(), 1u + 56u + 8u) << "the off request, both inputs' bands and the mutes";
+    EXPECT_EQ(panel->Slider3[3].Value(), 18);
+    EXPECT_EQ(panel->Slider3[31].Value(), 28);
+    EXPECT_EQ(Image().ParamBlock[GeqIdx[3]], 30);
 }
 
 TEST_F(LeavingTest, LinkedInputsShowTheLinkedTabAndCopyInAToInB)

@@ -1,0 +1,26 @@
+#include "support/qt/real_input.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+void Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at); }
+
+void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(widget, key, modifiers); }
+
+void TurnWheel(QWidget* widget, int angleDelta)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent turn(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(widget, &turn);
+}

@@ -1,0 +1,65 @@
+#include "ui/focus_wheel.h"
+
+#include "ui/control.h"
+
+#include <QWheelEvent>
+
+namespace {
+
+// One notch of a common wheel, in eighths of a degree.
+constexpr int NotchDelta = 120;
+
+class FocusWheelRouter : public QObject {
+public:
+    FocusWheelRouter(Control& control, QWidget* widget, std::function<void(int)> turn)
+        : QObject(widget), control_(control), turn_(std::move(turn))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        event->accept();
+        if (!control_.HasFocus())
+            return true;
+        if (!turn_) {
+            // Qt's own handling, kept from the parents even where the widget leaves the turn.
+            watched->event(event);
+            event->accept();
+            return true;
+        }
+        const int notches = Notches(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        if (notches != 0) {
+            const auto turn = turn_;
+            turn(notches);
+        }
+        return true;
+    }
+
+private:
+    int Notches(int delta)
+    {
+        if ((delta > 0 && pending_ < 0) || (delta < 0 && pending_ > 0))
+            pending_ = 0;
+        pending_ += delta;
+        const int notches = pending_ / NotchDelta;
+        pending_ -= notches * NotchDelta;
+        return notches;
+    }
+
+    Control& control_;
+    std::function<void(int)> turn_;
+    int pending_ = 0;
+};
+
+} // namespace
+
+void TakeWheelOnlyWithFocus(Control& control, std::function<void(int notches)> turn)
+{
+    QWidget* widget = control.Widget();
+    // A turn must not give the focus either (Qt's combo takes it by the wheel).
+    if (widget->focusPolicy() == Qt::WheelFocus)
+        widget->setFocusPolicy(Qt::StrongFocus);
+    widget->installEventFilter(new FocusWheelRouter(control, widget, std::move(turn)));
+}

@@ -1,0 +1,20 @@
+// The key codes the facades' UserKeyDown methods take (33 Page Up, 34 Page Down, 35 End,
+// 36 Home, 37 Left, 38 Up, 39 Right, 40 Down, as the text box reports them), and the code of a
+// pressed Qt key.
+#pragma once
+
+#include <cstdint>
+
+class QKeyEvent;
+
+constexpr int16_t KeyPageUp = 33;
+constexpr int16_t KeyPageDown = 34;
+constexpr int16_t KeyEnd = 35;
+constexpr int16_t KeyHome = 36;
+constexpr int16_t KeyLeft = 37;
+constexpr int16_t KeyUp = 38;
+constexpr int16_t KeyRight = 39;
+constexpr int16_t KeyDown = 40;
+
+// The code of Page Up/Down, End, Home or an arrow pressed without Alt, or -1 for any other key.
+int16_t MovingKeyCode(const QKeyEvent& key);
