@@ -1,6 +1,7 @@
 #include "ui/key_codes.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 int16_t MovingKeyCode(const QKeyEvent& key)
 {
@@ -17,4 +18,37 @@ int16_t MovingKeyCode(const QKeyEvent& key)
     case Qt::Key_Down: return KeyDown;
     default: return -1;
     }
+}
+
+namespace {
+
+class MovingKeyRouter : public QObject {
+public:
+    MovingKeyRouter(QWidget* widget, std::function<void(int16_t)> keyDown, std::function<bool(int16_t)> takes)
+        : QObject(widget), keyDown_(std::move(keyDown)), takes_(std::move(takes))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int16_t code = MovingKeyCode(*static_cast<QKeyEvent*>(event));
+        if (code < 0 || (takes_ && !takes_(code)))
+            return false;
+        keyDown_(code);
+        return true;
+    }
+
+private:
+    std::function<void(int16_t)> keyDown_;
+    std::function<bool(int16_t)> takes_;
+};
+
+} // namespace
+
+void RouteMovingKeys(QWidget* widget, std::function<void(int16_t keyCode)> keyDown,
+                     std::function<bool(int16_t keyCode)> takes)
+{
+    widget->installEventFilter(new MovingKeyRouter(widget, std::move(keyDown), std::move(takes)));
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class QKeyEvent;
+class QWidget;
 
 constexpr int16_t KeyPageUp = 33;
 constexpr int16_t KeyPageDown = 34;
@@ -18,3 +20,8 @@ constexpr int16_t KeyDown = 40;
 
 // The code of Page Up/Down, End, Home or an arrow pressed without Alt, or -1 for any other key.
 int16_t MovingKeyCode(const QKeyEvent& key);
+
+// Gives the moving keys pressed on `widget` (those `takes` accepts; all when it is empty) to
+// `keyDown` before Qt's own key rules see them; other keys go on to the widget.
+void RouteMovingKeys(QWidget* widget, std::function<void(int16_t keyCode)> keyDown,
+                     std::function<bool(int16_t keyCode)> takes = {});

@@ -20,26 +20,6 @@ std::map<QWidget*, std::vector<OptionButton*>>& Groups()
     return groups;
 }
 
-// Gives the arrows to the facade: Qt's own move the focus along the window and select nothing.
-class OptionKeyRouter : public QObject {
-public:
-    OptionKeyRouter(OptionButton& button, QObject* widget) : QObject(widget), button_(button) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int16_t code = MovingKeyCode(*static_cast<QKeyEvent*>(event));
-        if (code < KeyLeft || code > KeyDown)
-            return false;
-        button_.UserKeyDown(code);
-        return true;
-    }
-
-private:
-    OptionButton& button_;
-};
-
 } // namespace
 
 OptionButton::OptionButton(QWidget* parent)
@@ -48,7 +28,9 @@ OptionButton::OptionButton(QWidget* parent)
     auto* button = static_cast<QRadioButton*>(Widget());
     button->setAutoExclusive(false);
     QObject::connect(button, &QRadioButton::clicked, button, [this] { UserClick(); });
-    button->installEventFilter(new OptionKeyRouter(*this, button));
+    // Qt's own arrows move the focus along the window and select nothing.
+    RouteMovingKeys(button, [this](int16_t key) { UserKeyDown(key); },
+                    [](int16_t key) { return key >= KeyLeft && key <= KeyDown; });
     Groups()[container_].push_back(this);
 }
 

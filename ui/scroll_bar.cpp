@@ -31,26 +31,6 @@ std::optional<int64_t> KeyTarget(int16_t keyCode, int32_t value, int32_t min, in
     }
 }
 
-// Gives the bar's keys to the facade before Qt's own key rules see them.
-class ScrollBarKeyRouter : public QObject {
-public:
-    ScrollBarKeyRouter(ScrollBar& bar, QObject* widget) : QObject(widget), bar_(bar) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int16_t code = MovingKeyCode(*static_cast<QKeyEvent*>(event));
-        if (code < 0)
-            return false;
-        bar_.UserKeyDown(code);
-        return true;
-    }
-
-private:
-    ScrollBar& bar_;
-};
-
 } // namespace
 
 ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation)
@@ -58,7 +38,7 @@ ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation)
 {
     auto* bar = static_cast<QScrollBar*>(Widget());
     bar->setFocusPolicy(Qt::StrongFocus);
-    bar->installEventFilter(new ScrollBarKeyRouter(*this, bar));
+    RouteMovingKeys(bar, [this](int16_t key) { UserKeyDown(key); });
     TakeWheelOnlyWithFocus(*this);
     // Code never lets the widget signal (see Show), so these are the user's.
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, bar](int value) {

@@ -31,27 +31,6 @@ std::optional<int64_t> KeyTarget(int16_t keyCode, int32_t value, int32_t low, in
     }
 }
 
-// Gives the slider's keys to the facade, so Qt's own key rules (Up and Page Up toward the
-// maximum) never move it.
-class SliderKeyRouter : public QObject {
-public:
-    SliderKeyRouter(Slider& slider, QObject* widget) : QObject(widget), slider_(slider) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int16_t code = MovingKeyCode(*static_cast<QKeyEvent*>(event));
-        if (code < 0)
-            return false;
-        slider_.UserKeyDown(code);
-        return true;
-    }
-
-private:
-    Slider& slider_;
-};
-
 } // namespace
 
 Slider::Slider(QWidget* parent)
@@ -59,7 +38,8 @@ Slider::Slider(QWidget* parent)
 {
     auto* slider = static_cast<QSlider*>(Widget());
     slider->setFocusPolicy(Qt::StrongFocus);
-    slider->installEventFilter(new SliderKeyRouter(*this, slider));
+    // Qt's own key rules would move it Up and Page Up toward the maximum.
+    RouteMovingKeys(slider, [this](int16_t key) { UserKeyDown(key); });
     TakeWheelOnlyWithFocus(*this, [this](int notches) { Turn(notches); });
     // Code never lets the widget signal (see Show), so a change here is the user's.
     QObject::connect(slider, &QSlider::valueChanged, slider, [this](int value) { UserChange(value); });
