@@ -347,8 +347,29 @@ void TextBox::TakeEditFromWidget()
 {
     const State before = Current();
     TakeTextFromWidget();
+    DropControlCharacters();
     if (text_ != before.text) {
         undo_ = before;
         run_ = Run::None;
     }
+}
+
+// What the widget inserts by itself (the context menu's Paste, a drop) may hold line breaks and
+// tabs; they leave the box as no key could have typed them, the caret and selection kept on the
+// characters they stood by.
+void TextBox::DropControlCharacters()
+{
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 32 || c == '\x7f'; };
+    if (std::none_of(text_.begin(), text_.end(), isControl))
+        return;
+    const auto keptBefore = [&](int32_t position) {
+        return static_cast<int32_t>(std::count_if(text_.begin(), text_.begin() + position,
+                                                  [&](char c) { return !isControl(c); }));
+    };
+    const int32_t start = keptBefore(selStart_);
+    const int32_t end = keptBefore(selStart_ + selLength_);
+    text_.erase(std::remove_if(text_.begin(), text_.end(), isControl), text_.end());
+    selStart_ = start;
+    selLength_ = end - start;
+    ShowText();
 }

@@ -14,7 +14,8 @@
 // selection or the character after the caret, Shift+Delete cuts, Shift+Insert pastes, Ctrl+Insert
 // copies, Alt+Backspace undoes; any other Alt+key does nothing (Ctrl+Alt, AltGr, types its
 // character). No key puts a control character into the box; a paste takes the clipboard's first
-// line.
+// line, and what the widget inserts by itself (its menu's Paste, a drop) loses its control
+// characters.
 //
 // Undo (26, Alt+Backspace, the context menu's Undo) takes back the last edit, the widget's own
 // (a drop, the context menu's Paste) included; a run of typing, or of deleting at one place, is
@@ -90,6 +91,7 @@ private:
     void ShowText();
     void TakeTextFromWidget();
     void TakeEditFromWidget();
+    void DropControlCharacters();
 
     std::string text_;
     int32_t selStart_ = 0;

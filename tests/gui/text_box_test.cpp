@@ -263,6 +263,42 @@ TEST(TextBox, MaxLengthHoldsForEveryWayTextEnters)
     }
 }
 
+// What the widget inserts by itself keeps no tab or line break: they would be stored in a name
+// and sent to the unit, where no key could have typed them. The caret stays after the insert.
+TEST(TextBox, TextTheWidgetInsertsLosesItsControlCharacters)
+{
+    const QString pasted = QStringLiteral("Out\t1\r\nB\x7f");
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit&)> enter;
+    } ways[] = {
+        {"context menu Paste",
+         [&](QLineEdit& edit) {
+             QGuiApplication::clipboard()->setText(pasted);
+             std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+             QAction* paste = MenuAction(*menu, QStringLiteral("Paste"));
+             ASSERT_NE(paste, nullptr);
+             paste->trigger();
+         }},
+        {"insert", [&](QLineEdit& edit) { edit.insert(pasted); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QWidget window;
+        TextBox name(&window);
+        name.Move(0, 0, 1500, 300);
+        name.SetText("[]");
+        name.SetSelStart(1);
+        way.enter(EditOf(name));
+        EXPECT_EQ(name.Text(), "[Out1B]");
+        EXPECT_EQ(EditOf(name).text(), QStringLiteral("[Out1B]"));
+        EXPECT_EQ(name.SelStart(), 6);
+        EXPECT_EQ(name.SelLength(), 0);
+        Press(name, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+        EXPECT_EQ(name.Text(), "[]") << "the insert is one edit";
+    }
+}
+
 // A text set by code beyond the limit shows whole; what enters it never makes it longer, and once
 // shortened it takes no more than the limit.
 TEST(TextBox, ALongerTextSetByCodeIsNotMadeLonger)
