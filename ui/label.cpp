@@ -2,28 +2,76 @@
 
 #include "ui/ansi.h"
 #include "ui/color.h"
+#include "ui/device_pixels.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOption>
 
 #include <functional>
 
 namespace {
 
-// Tells the facade when the font changes, set on the label itself or taken over from a parent.
+// Tells the facade when the font changes, set on the label itself or taken over from a parent,
+// and draws the border.
 class CaptionLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> onFontChange;
 
+    // The text keeps the place a one-pixel frame gives it: inside the border, and as far from a
+    // side it is aligned to as half an "x".
+    void SetBordered(bool bordered)
+    {
+        if (bordered == bordered_)
+            return;
+        bordered_ = bordered;
+        setContentsMargins(QMargins() + (bordered ? 1 : 0));
+        setIndent(bordered ? HalfAnX() : -1);
+        update();
+    }
+
 protected:
     void changeEvent(QEvent* event) override
     {
         QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange && onFontChange)
-            onFontChange();
+        if (event->type() == QEvent::FontChange) {
+            if (bordered_)
+                setIndent(HalfAnX());
+            if (onFontChange)
+                onFontChange();
+        }
     }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (bordered_)
+            DrawBorder();
+    }
+
+private:
+    int HalfAnX() const { return fontMetrics().horizontalAdvance(u'x') / 2; }
+
+    // Drawn on whole device pixels: a frame's own lines, at a ratio such as 1.25, fall between
+    // them and lose its right and bottom sides.
+    void DrawBorder()
+    {
+        QPainter painter(this);
+        const auto [size, ratio] = DrawInDevicePixels(painter, this->size());
+        const int line = BorderLineWidth(1, ratio);
+        QStyleOption option;
+        option.initFrom(this);
+        const QColor colour = option.palette.color(foregroundRole());
+        painter.fillRect(0, 0, size.width(), line, colour);
+        painter.fillRect(0, size.height() - line, size.width(), line, colour);
+        painter.fillRect(0, 0, line, size.height(), colour);
+        painter.fillRect(size.width() - line, 0, line, size.height(), colour);
+    }
+
+    bool bordered_ = false;
 };
 
 // A label takes "&&" for one ampersand and a single "&" as the mark of an access key.
@@ -104,6 +152,15 @@ void Label::SetAlignment(int16_t alignment)
     const Qt::Alignment horizontal = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     if (Widget())
         label()->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void Label::SetBorderStyle(int16_t borderStyle)
+{
+    if (borderStyle != 0 && borderStyle != 1)
+        throw InvalidPropertyValue("BorderStyle");
+    borderStyle_ = borderStyle;
+    if (Widget())
+        static_cast<CaptionLabel*>(label())->SetBordered(borderStyle == 1);
 }
 
 void Label::SetBackStyle(int16_t backStyle)

@@ -10,7 +10,9 @@
 // onto lines of their own, and each run shows on a line of its own: "      Guardar      Preset
 // Bafle" in a narrow label shows as "Guardar" over "Preset Bafle". The choice is made again when
 // the label is moved or resized and when its font changes.
-// Alignment 0 left, 1 right, 2 centre; BackStyle 0 transparent, 1 opaque (BackColor).
+// Alignment 0 left, 1 right, 2 centre; BackStyle 0 transparent, 1 opaque (BackColor);
+// BorderStyle 0 none, 1 a single line in the text colour, on the label's outermost device pixels
+// at any device pixel ratio, one pixel wide (as many device pixels as the ratio holds whole).
 #pragma once
 
 #include "ui/control.h"
@@ -30,6 +32,8 @@ public:
     void SetAlignment(int16_t alignment);
     int16_t BackStyle() const { return backStyle_; }
     void SetBackStyle(int16_t backStyle);
+    int16_t BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int16_t borderStyle);
 
     // The text the widget shows for the caption.
     QString ShownText() const;
@@ -45,4 +49,5 @@ private:
     std::string caption_;
     int16_t alignment_ = 0;
     int16_t backStyle_ = 1;
+    int16_t borderStyle_ = 0;
 };

@@ -1,29 +1,55 @@
 #include "ui/picture_box.h"
 
 #include "ui/color.h"
+#include "ui/device_pixels.h"
+#include "ui/drawn_picture.h"
 #include "ui/raster_lines.h"
 #include "ui/twips.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
-namespace {
-
-class CanvasWidget : public QWidget {
+// Shows the canvas, and has the box follow the ratio of the screen it is on.
+class PictureBoxWidget : public QWidget {
 public:
-    CanvasWidget(QWidget* parent, const PictureBox& box) : QWidget(parent), box_(box) {}
+    PictureBoxWidget(QWidget* parent, PictureBox& box) : QWidget(parent), box_(box) {}
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ScreenChangeInternal)
+            box_.FollowRatio();
+        return QWidget::event(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
+        box_.FollowRatio();
         QPainter painter(this);
-        painter.drawImage(0, 0, box_.Canvas());
+        box_.ShowOn(painter);
     }
 
 private:
-    const PictureBox& box_;
+    PictureBox& box_;
 };
+
+namespace {
+
+// Drawing kept beyond this many operations since a clear is not kept to be drawn again.
+constexpr std::size_t RecordLimit = 1 << 16;
+
+// Draws an image of device pixels with its corner on device pixel `at`, whatever the painter's scale.
+void DrawDevicePixels(QPainter& painter, QPoint at, const QImage& image)
+{
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QRectF(at, QSizeF(image.size())), image);
+    painter.restore();
+}
 
 // Canvases whose pixels are 0xAARRGGBB words, an opaque colour being written as it stands.
 bool IsWordCanvas(const QImage& image)
@@ -45,8 +71,8 @@ void CopyPixels(const PixelCanvas& canvas, const QImage& picture, QPoint at)
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
-    : Control(new CanvasWidget(parent, *this), vbButtonText, vbWindowBackground, MouseRouting::EventsAndClicks),
-      clearedWith_(vbWindowBackground)
+    : Control(new PictureBoxWidget(parent, *this), vbButtonText, vbWindowBackground, MouseRouting::EventsAndClicks),
+      ratio_(Widget()->devicePixelRatioF()), clearedWith_(vbWindowBackground)
 {
 }
 
@@ -55,6 +81,7 @@ PictureBox::~PictureBox() { ClosePainter(); }
 void PictureBox::SetPicture(const QImage& picture)
 {
     picture_ = picture;
+    base_ = PictureAtRatio(picture, ratio_);
     Cls();
 }
 
@@ -67,9 +94,23 @@ void PictureBox::SetDrawWidth(int16_t pixels)
         SetupPen(*painter_);
 }
 
-void PictureBox::SetupPen(QPainter& painter) const
+void PictureBox::SetupPen(QPainter& painter) const { SetupPen(painter, ForeColor(), drawWidth_); }
+
+void PictureBox::SetupPen(QPainter& painter, uint32_t colour, int16_t width) const
 {
-    painter.setPen(QPen(ToQColor(ForeColor()), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (ratio_ == 1) {
+        painter.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        return;
+    }
+    QPen pen(ToQColor(colour), DeviceLineWidth(width, ratio_), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+}
+
+// Fills the whole canvas, whatever the painter's scale.
+void PictureBox::FillCanvas(QPainter& painter, const QColor& colour) const
+{
+    painter.fillRect(QRectF(0, 0, canvas_.width() / ratio_, canvas_.height() / ratio_), colour);
 }
 
 void PictureBox::ApplyColors()
@@ -100,6 +141,8 @@ void PictureBox::Paint(Draw draw)
         return;
     }
     QPainter painter(&canvas_);
+    if (ratio_ != 1)
+        painter.scale(ratio_, ratio_);
     SetupPen(painter);
     draw(painter);
     painter.end();
@@ -121,7 +164,7 @@ PixelCanvas PictureBox::CanvasPixels()
 bool PictureBox::ClearsDirectly(const QColor& back) const
 {
     return IsWordCanvas(canvas_) && back.alpha() == 255 &&
-           (picture_.isNull() || CopiesDirectly(picture_));
+           (base_.isNull() || (CopiesDirectly(base_) && base_.devicePixelRatio() == ratio_));
 }
 
 // An opaque picture in the canvas's own format is drawn by copying its pixels.
@@ -136,15 +179,16 @@ void PictureBox::Cls()
 {
     clearedWith_ = BackColor();
     pen_ = QPoint(0, 0);
+    StartRecord();
     if (canvas_.isNull())
         return;
     const QColor back = ToQColor(BackColor());
     if (!ClearsDirectly(back)) {
         clearPending_ = false;
         Paint([&](QPainter& painter) {
-            painter.fillRect(canvas_.rect(), back);
-            if (!picture_.isNull())
-                painter.drawImage(0, 0, picture_);
+            FillCanvas(painter, back);
+            if (!base_.isNull())
+                painter.drawImage(QPointF(0, 0), base_);
         });
         return;
     }
@@ -190,10 +234,10 @@ void PictureBox::WriteClear(const QImage* over, QPoint at) const
 // Columns from..to-1 of canvas row y as a clear leaves them: the base picture, then the back colour.
 void PictureBox::ClearSpan(uint32_t* row, int y, int from, int to) const
 {
-    if (y < picture_.height()) {
-        const int end = std::min(to, picture_.width());
+    if (y < base_.height()) {
+        const int end = std::min(to, base_.width());
         if (from < end) {
-            std::memcpy(row + from, picture_.constScanLine(y) + 4 * from, 4 * std::size_t(end - from));
+            std::memcpy(row + from, base_.constScanLine(y) + 4 * from, 4 * std::size_t(end - from));
             from = end;
         }
     }
@@ -206,14 +250,29 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, double 
     const QRect target(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(width), TwipsToPixels(height));
     if (canvas_.isNull())
         return;
-    if (target.size() != picture.size() || !CopiesDirectly(picture)) {
-        Paint([&](QPainter& painter) { painter.drawImage(target, picture); });
+    if (recording_)
+        RecordPicture(picture, target);
+    DrawPictureAt(picture, target);
+}
+
+// A picture of the target's size lies on the device pixels of the target's corner, copied where
+// it can be; any other is painted, stretched to the target.
+void PictureBox::DrawPictureAt(const QImage& picture, const QRect& target)
+{
+    const QImage shown = PictureAtRatio(picture, ratio_);
+    if (target.size() != picture.size() || shown.devicePixelRatio() != ratio_) {
+        Paint([&](QPainter& painter) { painter.drawImage(QRectF(target), shown); });
+        return;
+    }
+    const QPoint at(DevicePixel(target.x(), ratio_), DevicePixel(target.y(), ratio_));
+    if (!CopiesDirectly(shown)) {
+        Paint([&](QPainter& painter) { DrawDevicePixels(painter, at, shown); });
         return;
     }
     if (clearPending_)
-        WriteClear(&picture, target.topLeft());
+        WriteClear(&shown, at);
     else
-        CopyPixels(CanvasPixels(), picture, target.topLeft());
+        CopyPixels(CanvasPixels(), shown, at);
     if (holdDepth_ == 0)
         Repaint();
 }
@@ -236,6 +295,12 @@ void PictureBox::DrawSegment(QPoint from, QPoint to)
 {
     if (canvas_.isNull())
         return;
+    if (recording_)
+        RecordSegment(QLineF(from, to));
+    if (ratio_ != 1) {
+        PaintSegment(QLineF(from, to));
+        return;
+    }
     const QRgb pen = PenPixel();
     if (!IsWordCanvas(canvas_) || qAlpha(pen) != 255 || !CanRasterLine(from, to, drawWidth_)) {
         Paint([&](QPainter& painter) { painter.drawLine(from, to); });
@@ -246,10 +311,23 @@ void PictureBox::DrawSegment(QPoint from, QPoint to)
         Repaint();
 }
 
+void PictureBox::PaintSegment(const QLineF& line)
+{
+    Paint([&](QPainter& painter) { painter.drawLine(line); });
+}
+
+// At a ratio other than 1 the twips are not rounded to pixels.
 void PictureBox::DrawLine(double x1, double y1, double x2, double y2)
 {
     const QPoint to(TwipsToPixels(x2), TwipsToPixels(y2));
-    DrawSegment(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), to);
+    const QLineF line(x1 / TwipsPerPixel(), y1 / TwipsPerPixel(), x2 / TwipsPerPixel(), y2 / TwipsPerPixel());
+    if (ratio_ == 1 || canvas_.isNull() || !std::isfinite(line.x1() + line.y1() + line.x2() + line.y2())) {
+        DrawSegment(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), to);
+    } else {
+        if (recording_)
+            RecordSegment(line);
+        PaintSegment(line);
+    }
     pen_ = to;
 }
 
@@ -270,12 +348,28 @@ void PictureBox::LineTo(int x, int y)
 
 const QImage& PictureBox::Canvas() const
 {
+    const QImage& device = DeviceCanvas();
+    if (ratio_ == 1)
+        return device;
+    logical_ = SampledToPixels(device, size_, ratio_);
+    return logical_;
+}
+
+const QImage& PictureBox::DeviceCanvas() const
+{
     Settle();
     ForgetPixels();
     return canvas_;
 }
 
-uint32_t PictureBox::PixelColor(int x, int y) const { return FromQColor(Canvas().pixelColor(x, y)); }
+uint32_t PictureBox::PixelColor(int x, int y) const
+{
+    if (ratio_ == 1)
+        return FromQColor(Canvas().pixelColor(x, y));
+    if (!QRect(QPoint(0, 0), size_).contains(x, y))
+        return FromQColor(QColor());
+    return FromQColor(DeviceCanvas().pixelColor(DevicePixel(x, ratio_), DevicePixel(y, ratio_)));
+}
 
 void PictureBox::BeginPaint() { ++holdDepth_; }
 
@@ -293,6 +387,8 @@ void PictureBox::EndPaint()
 void PictureBox::OpenPainter()
 {
     painter_ = std::make_unique<QPainter>(&canvas_);
+    if (ratio_ != 1)
+        painter_->scale(ratio_, ratio_);
     SetupPen(*painter_);
 }
 
@@ -304,24 +400,135 @@ void PictureBox::ClosePainter()
     }
 }
 
+QSize PictureBox::DeviceSize() const
+{
+    return {DeviceExtent(size_.width(), ratio_), DeviceExtent(size_.height(), ratio_)};
+}
+
 // The canvas follows the box's size; what was drawn stays in the top-left corner.
 void PictureBox::Resized()
 {
     const QSize size(TwipsToPixels(Width()), TwipsToPixels(Height()));
-    if (size == canvas_.size())
+    if (size == size_)
         return;
+    size_ = size;
     Settle();
     ClosePainter();
     ForgetPixels();
-    QImage resized(size, QImage::Format_RGB32);
+    QImage resized(DeviceSize(), QImage::Format_RGB32);
     resized.fill(ToQColor(BackColor()));
     if (!canvas_.isNull()) {
         QPainter copy(&resized);
         copy.drawImage(0, 0, canvas_);
-    } else if (!picture_.isNull()) {
-        QPainter copy(&resized);
-        copy.drawImage(0, 0, picture_);
+    } else {
+        StartRecord();
+        if (!base_.isNull()) {
+            QPainter copy(&resized);
+            copy.drawImage(QRectF(QPointF(0, 0), base_.size()), base_);
+        }
     }
     canvas_ = resized;
     Repaint();
+}
+
+// ------------------------------------------------------------------ the screen's device pixel ratio
+
+void PictureBox::FollowRatio()
+{
+    const double ratio = Widget() ? Widget()->devicePixelRatioF() : 1.0;
+    if (ratio == ratio_)
+        return;
+    Settle();
+    ClosePainter();
+    ForgetPixels();
+    const QImage before = canvas_;
+    const double beforeRatio = ratio_;
+    ratio_ = ratio;
+    base_ = PictureAtRatio(picture_, ratio_);
+    if (!canvas_.isNull())
+        Redraw(before, beforeRatio);
+}
+
+// The canvas again at the new ratio: cleared and drawn over as it was, or else its pixels blown up.
+void PictureBox::Redraw(const QImage& before, double beforeRatio)
+{
+    if (recording_) {
+        canvas_ = QImage(DeviceSize(), QImage::Format_RGB32);
+        Replay();
+    } else {
+        canvas_ = BlownUp(SampledToPixels(before, size_, beforeRatio), ratio_).convertToFormat(QImage::Format_RGB32);
+        canvas_.setDevicePixelRatio(1);
+    }
+    Repaint();
+}
+
+void PictureBox::Replay()
+{
+    QPainter painter(&canvas_);
+    if (ratio_ != 1)
+        painter.scale(ratio_, ratio_);
+    FillCanvas(painter, ToQColor(clearedWith_));
+    if (!base_.isNull())
+        painter.drawImage(QPointF(0, 0), base_);
+    for (const Drawn& drawn : drawn_) {
+        if (drawn.picture >= 0) {
+            const auto& [picture, target] = drawnPictures_[drawn.picture];
+            const QImage shown = PictureAtRatio(picture, ratio_);
+            if (target.size() == picture.size() && shown.devicePixelRatio() == ratio_)
+                DrawDevicePixels(painter, QPoint(DevicePixel(target.x(), ratio_), DevicePixel(target.y(), ratio_)), shown);
+            else
+                painter.drawImage(QRectF(target), shown);
+            continue;
+        }
+        SetupPen(painter, drawn.colour, drawn.width);
+        if (ratio_ != 1) {
+            painter.drawLine(drawn.line);
+            continue;
+        }
+        const auto pixel = [](double at) { return static_cast<int>(std::nearbyint(at)); };
+        painter.drawLine(pixel(drawn.line.x1()), pixel(drawn.line.y1()), pixel(drawn.line.x2()), pixel(drawn.line.y2()));
+    }
+}
+
+// Onto a screen of the canvas's ratio the device pixels go as they are.
+void PictureBox::ShowOn(QPainter& painter)
+{
+    const QImage& shown = DeviceCanvas();
+    if (ratio_ == 1)
+        painter.drawImage(0, 0, shown);
+    else
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / ratio_), shown);
+}
+
+void PictureBox::StartRecord()
+{
+    drawn_.clear();
+    drawnPictures_.clear();
+    recording_ = ratio_ != 1 || (qGuiApp && qGuiApp->devicePixelRatio() != 1);
+}
+
+void PictureBox::RecordSegment(const QLineF& line)
+{
+    if (drawn_.size() >= RecordLimit) {
+        StopRecord();
+        return;
+    }
+    drawn_.push_back({line, ForeColor(), drawWidth_, -1});
+}
+
+void PictureBox::RecordPicture(const QImage& picture, const QRect& target)
+{
+    if (drawn_.size() >= RecordLimit) {
+        StopRecord();
+        return;
+    }
+    drawn_.push_back({QLineF(), 0, 0, static_cast<int>(drawnPictures_.size())});
+    drawnPictures_.emplace_back(picture, target);
+}
+
+void PictureBox::StopRecord()
+{
+    recording_ = false;
+    drawn_.clear();
+    drawnPictures_.clear();
 }

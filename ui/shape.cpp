@@ -1,5 +1,7 @@
 #include "ui/shape.h"
 
+#include "ui/device_pixels.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -13,17 +15,19 @@ public:
     }
 
 protected:
+    // Drawn on whole device pixels, so that at a ratio such as 1.25 no side falls between them.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const int pen = shape_.BorderWidth();
-        QRectF box = QRectF(rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
+        const auto [size, ratio] = DrawInDevicePixels(painter, this->size());
+        const int pen = BorderLineWidth(shape_.BorderWidth(), ratio);
+        QRectF box = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
         const int kind = shape_.ShapeKind();
         if (kind == 1 || kind == 3 || kind == 5) { // square kinds: the largest square, centred
             const double side = std::min(box.width(), box.height());
             box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
         }
-        painter.setPen(QPen(ToQColor(shape_.BorderColor()), pen));
+        painter.setPen(QPen(ToQColor(shape_.BorderColor()), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         if (shape_.FillStyle() == 0)
             painter.setBrush(ToQColor(shape_.FillColor()));
         else if (shape_.BackStyle() == 1)

@@ -1,5 +1,6 @@
 // Shape control: a rectangle, square, oval, circle or rounded rectangle/square (ShapeKind 0..5)
-// drawn in its box. Border in BorderColor / BorderWidth (pixels); inside filled with FillColor
+// drawn in its box, its sides on whole device pixels at any device pixel ratio. Border in
+// BorderColor / BorderWidth (pixels, as many whole device pixels as they hold); inside filled with FillColor
 // when FillStyle is 0 (solid), else with BackColor when BackStyle is 1 (opaque), else
 // transparent. It takes no mouse events.
 //

@@ -14,6 +14,7 @@
 #include "app/startup_values.h"
 #include "app/state.h"
 #include "link/unit_state.h"
+#include "ui/drawn_picture.h"
 #include "ui/services.h"
 #include "ui/twips.h"
 
@@ -21,15 +22,12 @@ namespace {
 
 constexpr int32_t SplashDelayMs = 2000;
 
-// The splash picture at its pixel size.
-QImage SplashPicture(int width, int height)
+void DrawSplash(QPainter& painter, int width, int height)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QPainter painter(&picture);
     QLinearGradient fill(0, 0, 0, height);
     fill.setColorAt(0, QColor(40, 44, 52));
     fill.setColorAt(1, QColor(12, 14, 18));
-    painter.fillRect(picture.rect(), fill);
+    painter.fillRect(QRect(0, 0, width, height), fill);
 
     // A response curve across the lower part, in the graphs' colours.
     painter.setRenderHint(QPainter::Antialiasing);
@@ -49,7 +47,13 @@ QImage SplashPicture(int width, int height)
     title.setBold(true);
     painter.setFont(title);
     painter.drawText(QRect(0, height / 8, width, height / 3), Qt::AlignCenter, QStringLiteral("Tarvo RTA"));
-    return picture;
+}
+
+// The splash picture at its pixel size.
+QImage SplashPicture(int width, int height)
+{
+    return DrawnPicture({width, height}, QImage::Format_RGB32, QColor(12, 14, 18),
+                        [=](QPainter& painter) { DrawSplash(painter, width, height); });
 }
 
 // The control window of list position `entry`. Anything that goes wrong ends the opening

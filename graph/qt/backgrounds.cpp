@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "ui/color.h"
+#include "ui/drawn_picture.h"
 #include "ui/picture_box.h"
 
 int32_t BackgroundWidthTwips = 0;
@@ -38,15 +40,14 @@ std::array<int, 28> FrequencyGridColumns()
     return columns;
 }
 
-QImage DrawGrid(std::initializer_list<int> rows)
+QImage DrawGrid(std::vector<int> rows)
 {
-    QImage image(BackgroundWidth, BackgroundHeight, QImage::Format_RGB32);
-    image.fill(GridField);
-    QPainter painter(&image);
-    painter.setPen(QPen(GridLine, 0));
-    for (int x : FrequencyGridColumns()) painter.drawLine(x, 0, x, BackgroundHeight - 1);
-    for (int y : rows) painter.drawLine(0, y, BackgroundWidth - 1, y);
-    return image;
+    return DrawnPicture({BackgroundWidth, BackgroundHeight}, QImage::Format_RGB32, GridField,
+                        [rows = std::move(rows)](QPainter& painter) {
+                            painter.setPen(QPen(GridLine, 0));
+                            for (int x : FrequencyGridColumns()) painter.drawLine(x, 0, x, BackgroundHeight - 1);
+                            for (int y : rows) painter.drawLine(0, y, BackgroundWidth - 1, y);
+                        });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "panel/qt/FrmCtrl_build.h"
 
 #include "app/tables.h"
+#include "ui/drawn_picture.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -37,11 +38,8 @@ QRect OutputBlock(int p, int j)
     return {OutputBlockX0 + OutputBlockStep * j, OutputRowY(p) - BlockHeight / 2, OutputBlockWidth, BlockHeight};
 }
 
-QImage BlockDiagramPicture()
+void DrawBlockDiagram(QPainter& painter)
 {
-    QImage picture(DiagramWidth, DiagramHeight, QImage::Format_RGB32);
-    picture.fill(QColor(34, 39, 43));
-    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPen wire(QColor(128, 138, 145), 1.5);
     painter.setFont(PanelFont(7.0, true));
@@ -79,7 +77,11 @@ QImage BlockDiagramPicture()
     painter.setPen(QColor(150, 160, 166));
     painter.drawText(QRect(BusX[0] - 30, OutputRowY(5) + 12, 30, 12), Qt::AlignRight, QStringLiteral("A"));
     painter.drawText(QRect(BusX[1] + 4, OutputRowY(0) - 22, 30, 12), Qt::AlignLeft, QStringLiteral("B"));
-    return picture;
+}
+
+QImage BlockDiagramPicture()
+{
+    return DrawnPicture({DiagramWidth, DiagramHeight}, QImage::Format_RGB32, QColor(34, 39, 43), DrawBlockDiagram);
 }
 
 void StyleName(Label& label)

@@ -1,14 +1,15 @@
 #include "panel/qt/panel_pictures.h"
 
+#include "ui/drawn_picture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-QImage KnobPicture(bool focused)
+namespace {
+
+void DrawKnob(QPainter& painter, bool focused)
 {
-    QImage picture(KnobPictureWidth, KnobPictureHeight, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF cap(0.5, 0.5, KnobPictureWidth - 1.0, KnobPictureHeight - 1.0);
     QLinearGradient face(cap.topLeft(), cap.bottomLeft());
@@ -25,14 +26,10 @@ QImage KnobPicture(bool focused)
     painter.setPen(QPen(focused ? QColor(60, 30, 0) : QColor(25, 28, 30), 1.4));
     const double middle = KnobPictureHeight / 2.0;
     painter.drawLine(QPointF(3, middle), QPointF(KnobPictureWidth - 3, middle));
-    return picture;
 }
 
-QImage TabPicture(bool selected, int width, int height)
+void DrawTab(QPainter& painter, bool selected, int width, int height)
 {
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     const double r = 6;
@@ -58,20 +55,34 @@ QImage TabPicture(bool selected, int width, int height)
         painter.setPen(QPen(QColor(240, 150, 40), 2));
         painter.drawLine(QPointF(r, 1.5), QPointF(width - r, 1.5));
     }
-    return picture;
 }
 
-QImage DynamicsGridPicture()
+void DrawDynamicsGrid(QPainter& painter)
 {
-    QImage picture(224, 224, QImage::Format_RGB32);
-    picture.fill(QColor(63, 72, 77));
-    QPainter painter(&picture);
-    painter.setPen(QColor(172, 177, 181));
+    painter.setPen(QPen(QColor(172, 177, 181), 0));
     for (int at : {0, 28, 56, 84, 113, 141, 169, 197, 223}) {
         painter.drawLine(at, 0, at, 223);
         painter.drawLine(0, at, 223, at);
     }
-    painter.setPen(QColor(215, 220, 224));
+    painter.setPen(QPen(QColor(215, 220, 224), 0));
     painter.drawLine(0, 223, 223, 0);
-    return picture;
+}
+
+} // namespace
+
+QImage KnobPicture(bool focused)
+{
+    return DrawnPicture({KnobPictureWidth, KnobPictureHeight}, QImage::Format_ARGB32_Premultiplied, Qt::transparent,
+                        [focused](QPainter& painter) { DrawKnob(painter, focused); });
+}
+
+QImage TabPicture(bool selected, int width, int height)
+{
+    return DrawnPicture({width, height}, QImage::Format_ARGB32_Premultiplied, Qt::transparent,
+                        [=](QPainter& painter) { DrawTab(painter, selected, width, height); });
+}
+
+QImage DynamicsGridPicture()
+{
+    return DrawnPicture({224, 224}, QImage::Format_RGB32, QColor(63, 72, 77), DrawDynamicsGrid);
 }

@@ -1,4 +1,5 @@
-// The pictures of the control window's design: knob caps, tab faces and the dynamics grid.
+// The pictures of the control window's design: knob caps, tab faces and the dynamics grid, drawn
+// pictures (ui/drawn_picture.h) that show drawn at the device pixel ratio of their screen.
 #pragma once
 
 #include <QImage>

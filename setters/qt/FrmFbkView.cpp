@@ -34,7 +34,7 @@ void OneLine(Label& label) { static_cast<QLabel*>(label.Widget())->setWordWrap(f
 void Boxed(Label& box)
 {
     box.SetAlignment(2);
-    static_cast<QLabel*>(box.Widget())->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box.SetBorderStyle(1);
 }
 
 } // namespace
