@@ -75,8 +75,10 @@ std::string ResolveComPort(const std::string& portName, const std::string& appFo
         return {};
     std::error_code ec;
     const fs::path entry = fs::path(appFolder) / portName;
-    if (fs::symlink_status(entry, ec).type() != fs::file_type::not_found && !ec)
-        return fs::exists(entry, ec) ? fs::absolute(entry, ec).string() : std::string();
+    if (fs::symlink_status(entry, ec).type() != fs::file_type::not_found && !ec) {
+        const fs::path device = fs::canonical(entry, ec);
+        return ec ? std::string() : device.string();
+    }
     const std::vector<SerialPortEntry> ports = machinePorts();
     if (static_cast<std::size_t>(n) <= ports.size())
         return ports[static_cast<std::size_t>(n) - 1].Path;

@@ -27,10 +27,12 @@ void SortSerialPorts(std::vector<SerialPortEntry>& ports);
 using SerialPortLister = std::function<std::vector<SerialPortEntry>()>;
 
 // The absolute path to open for `portName`, or "" when there is none:
-// - the entry in `appFolder` (empty: the current folder) when it leads to a
-//   device: the entry itself, not its target, since a port is locked by the
-//   name it is opened by and a pseudo-terminal's number is handed out again
-//   as soon as it is freed;
+// - the device that the entry in `appFolder` (empty: the current folder)
+//   leads to, every link followed ("/dev/pts/3"): a port is locked by the
+//   name it is opened by, so two folders' links to one device take the same
+//   lock and the second program finds the port in use. A pseudo-terminal's
+//   number, handed out again as soon as it is freed, stays taken while a
+//   port holds it and until its lock is gone (link/qt/SerialLib.cpp);
 // - "" when that entry leads nowhere;
 // - else the n-th machine port.
 std::string ResolveComPort(const std::string& portName, const std::string& appFolder,

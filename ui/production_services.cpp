@@ -134,16 +134,23 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
 
 void SetProgramEndHook(std::function<void()> hook) { EndHook() = std::move(hook); }
 
-int16_t ProductionServices::ShowMessage(const std::string& text, int32_t buttons, const std::string& title)
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, int32_t buttons, const std::string& title)
 {
     const QString caption = title.empty() ? QApplication::applicationName() : FromAnsi(title);
-    QMessageBox box(IconOf(buttons), caption, FromAnsi(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    auto box = std::make_unique<QMessageBox>(IconOf(buttons), caption,
+                                             FromAnsi(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                             QMessageBox::NoButton, QApplication::activeWindow());
+    for (const Choice& choice : ChoicesOf(buttons))
+        box->addButton(choice.button);
+    return box;
+}
+
+int16_t ProductionServices::ShowMessage(const std::string& text, int32_t buttons, const std::string& title)
+{
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, buttons, title);
+    ExecAndRepaint(*box);
     const std::vector<Choice> choices = ChoicesOf(buttons);
-    for (const Choice& choice : choices)
-        box.addButton(choice.button);
-    ExecAndRepaint(box);
-    const auto clicked = box.standardButton(box.clickedButton());
+    const auto clicked = box->standardButton(box->clickedButton());
     for (const Choice& choice : choices)
         if (choice.button == clicked)
             return choice.answer;

@@ -11,11 +11,18 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 void SetProgramEndHook(std::function<void()> hook);
 
 // The file dialog's name filters for a filter string "description|patterns|...".
 QStringList DialogNameFilters(const std::string& filter);
+
+// The box ShowMessage shows, not yet shown: its buttons' texts are Qt's, in the language of the
+// Qt translation installed (ui/qt_translation.h).
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, int32_t buttons, const std::string& title);
 
 class ProductionServices : public Services {
 public:

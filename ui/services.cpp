@@ -3,6 +3,8 @@
 #include "ui/ansi.h"
 #include "ui/production_services.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -33,16 +35,31 @@ std::string WithSaveExtension(const std::string& path, const std::string& filter
     return path + "." + extension;
 }
 
+// The question Qt's own save dialog asks, in Qt's words for the user's language, about `name`.
+std::string ReplaceQuestion(const std::string& name)
+{
+    const std::string words =
+        ToAnsi(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"));
+    std::string question;
+    for (const char c : words) {
+        if (c == '\n')
+            question += '\r';
+        question += c;
+    }
+    if (const std::size_t at = question.find("%1"); at != std::string::npos)
+        question.replace(at, 2, name);
+    return question;
+}
+
 // The name of a file that exists and is not a folder, device or pipe may be replaced; the user is
-// asked first, about the name that will be written.
+// asked first, about the name that will be written. Qt has no words of its own for the title.
 bool ReplaceAgreed(const std::string& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return true;
     const std::string name = TextOfFileName(std::filesystem::path(path).filename().string());
-    return MsgBox(name + " already exists.\r\nDo you want to replace it?", vbYesNo + vbExclamation, "Confirm Save As")
-           == vbYes;
+    return MsgBox(ReplaceQuestion(name), vbYesNo + vbExclamation, "Confirm Save As") == vbYes;
 }
 
 } // namespace

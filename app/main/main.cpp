@@ -6,6 +6,7 @@
 #include "app/state.h"
 #include "link/qt/SerialLib.h"
 #include "ui/production_services.h"
+#include "ui/qt_translation.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo RTA"));
+    const auto qtTexts = LoadQtTranslation(QLocale::system());
     SetProgramEndHook(ClosePort);
 
     auto* splash = new frmSplash;

@@ -7,7 +7,9 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +47,18 @@ bool LineError(QSerialPort::SerialPortError error)
 {
     return error == QSerialPort::ResourceError || error == QSerialPort::ReadError
            || error == QSerialPort::WriteError;
+}
+
+// Closes the port with its device still held until the port's lock file is gone. The port removes
+// the lock only after closing its descriptor, and a pseudo-terminal's number is handed out again
+// as soon as its last descriptor closes: in between, another program's new terminal of that number
+// would meet the lock and not open.
+void CloseHolding(QSerialPort& port)
+{
+    const int held = ::fcntl(static_cast<int>(port.handle()), F_DUPFD_CLOEXEC, 0);
+    port.close();
+    if (held >= 0)
+        ::close(held);
 }
 
 // The terminal was hung up or its device removed.
@@ -90,7 +104,7 @@ int32_t SerialLib::SerialOpen(const std::string& portName, int32_t baud)
                             && port->setStopBits(QSerialPort::OneStop)
                             && port->setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
-        port->close();
+        CloseHolding(*port);
         return SerialOpenFailed;
     }
     port_ = std::move(port);
@@ -226,7 +240,7 @@ bool SerialLib::WaitOutLateReply()
 void SerialLib::SerialClose()
 {
     if (port_) {
-        port_->close();
+        CloseHolding(*port_);
         port_.reset();
     }
     portPath_.clear();

@@ -43,6 +43,8 @@ public:
     // Returns 0 when the component can work with them.
     int32_t SerialInit(int32_t frameLength, int32_t portCount);
     // Opens "COM<n>" at `baud`; 0 = open. A port already open is closed first.
+    // A device that another port holds open, in this program or another, does
+    // not open (SerialOpenFailed).
     int32_t SerialOpen(const std::string& portName, int32_t baud);
     // Waits out a late reply (see above), drops stale input, writes the frame
     // and waits up to `timeoutMs` (times the time-out scale) from the end of
@@ -71,8 +73,8 @@ public:
     // The time-out and mode of the last transaction, as passed.
     int32_t LastTimeoutMs() const { return lastTimeoutMs_; }
     int32_t LastMode() const { return lastMode_; }
-    // The path the open port was opened by (".../COM5", "/dev/ttyUSB0");
-    // empty while none is open.
+    // The path the open port was opened by, the device a "COM<n>" link leads
+    // to ("/dev/pts/3", "/dev/ttyUSB0"); empty while none is open.
     std::string OpenPortPath() const;
 
 private:

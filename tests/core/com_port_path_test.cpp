@@ -76,25 +76,46 @@ TEST_F(ResolveComPortTest, WithoutALinkTheNthMachinePortAnswers)
 TEST_F(ResolveComPortTest, ALinkInTheFolderWins)
 {
     fs::create_symlink(fs::path(folder) / "device", fs::path(folder) / "COM2");
-    EXPECT_EQ(Resolve("COM2"), (fs::path(folder) / "COM2").string()) << "opened by the link's name";
+    EXPECT_EQ(Resolve("COM2"), (fs::canonical(folder) / "device").string()) << "opened by the device's name";
     EXPECT_EQ(listed, 0) << "the machine's ports are not searched when a link decides";
     EXPECT_EQ(Resolve("COM1"), "/dev/ttyUSB0");
 }
 
+// Every link is followed to the device, so links of different folders to one device lock the same
+// name: a chain, a relative link, a link to a link in another folder.
+TEST_F(ResolveComPortTest, LinksToOneDeviceAllLeadToItsOwnPath)
+{
+    const fs::path device = fs::canonical(folder) / "device";
+    fs::create_directory(fs::path(folder) / "other");
+    fs::create_symlink(device, fs::path(folder) / "other" / "COM1");
+    fs::create_symlink(fs::path(folder) / "other" / "COM1", fs::path(folder) / "COM1");
+    fs::create_symlink("device", fs::path(folder) / "COM2");
+    fs::create_symlink(fs::path(folder) / "COM2", fs::path(folder) / "by-id");
+    fs::create_symlink(fs::path(folder) / "by-id", fs::path(folder) / "COM3");
+    for (const char* name : {"COM1", "COM2", "COM3"})
+        EXPECT_EQ(Resolve(name), device.string()) << name;
+    const auto none = [] { return std::vector<SerialPortEntry>(); };
+    EXPECT_EQ(ResolveComPort("COM1", (fs::path(folder) / "other").string(), none), device.string());
+    EXPECT_EQ(listed, 0);
+}
+
 TEST_F(ResolveComPortTest, AnEmptyFolderIsTheCurrentOneAndThePathComesOutAbsolute)
 {
-    fs::create_symlink(fs::path(folder) / "device", fs::path(folder) / "COM4");
+    fs::create_symlink("device", fs::path(folder) / "COM4");
     const fs::path before = fs::current_path();
     fs::current_path(folder);
     const std::string path = ResolveComPort("COM4", "", [] { return std::vector<SerialPortEntry>(); });
     fs::current_path(before);
-    EXPECT_EQ(path, (fs::canonical(folder) / "COM4").string());
+    EXPECT_EQ(path, (fs::canonical(folder) / "device").string());
 }
 
 TEST_F(ResolveComPortTest, ALinkThatLeadsNowhereOpensNothing)
 {
     fs::create_symlink(fs::path(folder) / "gone", fs::path(folder) / "COM1");
+    fs::create_symlink(fs::path(folder) / "COM1", fs::path(folder) / "COM2");
     EXPECT_EQ(Resolve("COM1"), "");
+    EXPECT_EQ(Resolve("COM2"), "") << "a link to a link that leads nowhere";
+    EXPECT_EQ(listed, 0);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(ConnectTest, FindsTheUnitOnCom5BehindFourSilentPortsAndReadsIt)
     EXPECT_TRUE(run.closed);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(ComPortNumber, 5);
-    EXPECT_EQ(ports.Serial().OpenPortPath(), ports.Folder() + "/COM5");
+    EXPECT_EQ(ports.Serial().OpenPortPath(), ports.Server(5).SlavePath());
     EXPECT_EQ(Connected, 1);
     EXPECT_EQ(Offline, False);
     EXPECT_EQ(PortOpen, True);

@@ -93,7 +93,7 @@ protected:
 TEST_F(SerialLibTest, OpensTheLinkedDeviceAndReplacesTheFrameWithEachReply)
 {
     EXPECT_EQ(serial.SerialIsOpen(), -1);
-    EXPECT_EQ(serial.OpenPortPath(), (std::filesystem::path(folder.Path()) / "COM5").string());
+    EXPECT_EQ(serial.OpenPortPath(), server.SlavePath()) << "the device, not the link";
     for (uint8_t tag = 0; tag < 20; ++tag) {
         Frame frame = Request(tag);
         ASSERT_EQ(serial.SerialTransact(frame, 200, -1, 0, tag % 2 ? 2 : 0), 0) << int(tag);

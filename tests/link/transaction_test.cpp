@@ -434,7 +434,7 @@ TEST_F(LinkTest, AProbeOpensThePortItselfButNeverWhileNothingMayBeSent)
     ComPortNumber = 1;
     EXPECT_EQ(ProbeDevice(0, 0, 0, 0, 0, 0, 0, 0), True);
     EXPECT_EQ(serial.SerialIsOpen(), True);
-    EXPECT_EQ(serial.OpenPortPath(), folder + "/COM1");
+    EXPECT_EQ(serial.OpenPortPath(), link.SlavePath());
     EXPECT_EQ(unit.LoggedCommands(), std::vector<uint8_t>{CmdProbe}) << "only the last probe went out";
     EXPECT_TRUE(services.messages.empty());
 }
