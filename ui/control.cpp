@@ -1,6 +1,7 @@
 #include "ui/control.h"
 
 #include "ui/color.h"
+#include "ui/key_codes.h"
 #include "ui/twips.h"
 
 #include <QEvent>
@@ -16,15 +17,6 @@ int16_t ButtonBits(Qt::MouseButtons buttons)
     if (buttons & Qt::LeftButton) bits |= 1;
     if (buttons & Qt::RightButton) bits |= 2;
     if (buttons & Qt::MiddleButton) bits |= 4;
-    return bits;
-}
-
-int16_t ShiftBits(Qt::KeyboardModifiers modifiers)
-{
-    int16_t bits = 0;
-    if (modifiers & Qt::ShiftModifier) bits |= 1;
-    if (modifiers & Qt::ControlModifier) bits |= 2;
-    if (modifiers & Qt::AltModifier) bits |= 4;
     return bits;
 }
 

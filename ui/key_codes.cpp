@@ -3,6 +3,15 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+int16_t ShiftBits(Qt::KeyboardModifiers modifiers)
+{
+    int16_t bits = 0;
+    if (modifiers & Qt::ShiftModifier) bits |= 1;
+    if (modifiers & Qt::ControlModifier) bits |= 2;
+    if (modifiers & Qt::AltModifier) bits |= 4;
+    return bits;
+}
+
 int16_t MovingKeyCode(const QKeyEvent& key)
 {
     if (key.modifiers() & Qt::AltModifier)

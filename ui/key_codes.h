@@ -3,6 +3,8 @@
 // pressed Qt key.
 #pragma once
 
+#include <Qt>
+
 #include <cstdint>
 #include <functional>
 
@@ -17,6 +19,9 @@ constexpr int16_t KeyLeft = 37;
 constexpr int16_t KeyUp = 38;
 constexpr int16_t KeyRight = 39;
 constexpr int16_t KeyDown = 40;
+
+// The shift bits a key or mouse handler sees: 1 Shift, 2 Ctrl, 4 Alt.
+int16_t ShiftBits(Qt::KeyboardModifiers modifiers);
 
 // The code of Page Up/Down, End, Home or an arrow pressed without Alt, or -1 for any other key.
 int16_t MovingKeyCode(const QKeyEvent& key);

@@ -4,7 +4,6 @@
 #include "ui/color.h"
 #include "ui/key_codes.h"
 
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>

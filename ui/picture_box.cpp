@@ -260,15 +260,12 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, double 
 void PictureBox::DrawPictureAt(const QImage& picture, const QRect& target)
 {
     const QImage shown = PictureAtRatio(picture, ratio_);
-    if (target.size() != picture.size() || shown.devicePixelRatio() != ratio_) {
-        Paint([&](QPainter& painter) { painter.drawImage(QRectF(target), shown); });
+    const bool unscaled = target.size() == picture.size() && shown.devicePixelRatio() == ratio_;
+    if (!unscaled || !CopiesDirectly(shown)) {
+        Paint([&](QPainter& painter) { PaintPictureAt(painter, picture, shown, target); });
         return;
     }
     const QPoint at(DevicePixel(target.x(), ratio_), DevicePixel(target.y(), ratio_));
-    if (!CopiesDirectly(shown)) {
-        Paint([&](QPainter& painter) { DrawDevicePixels(painter, at, shown); });
-        return;
-    }
     if (clearPending_)
         WriteClear(&shown, at);
     else
@@ -309,6 +306,15 @@ void PictureBox::DrawSegment(QPoint from, QPoint to)
     RasterLine(CanvasPixels(), from, to, drawWidth_, pen);
     if (holdDepth_ == 0)
         Repaint();
+}
+
+// `shown` is `picture` at the canvas's ratio.
+void PictureBox::PaintPictureAt(QPainter& painter, const QImage& picture, const QImage& shown, const QRect& target) const
+{
+    if (target.size() == picture.size() && shown.devicePixelRatio() == ratio_)
+        DrawDevicePixels(painter, QPoint(DevicePixel(target.x(), ratio_), DevicePixel(target.y(), ratio_)), shown);
+    else
+        painter.drawImage(QRectF(target), shown);
 }
 
 void PictureBox::PaintSegment(const QLineF& line)
@@ -471,13 +477,8 @@ void PictureBox::Replay()
     if (!base_.isNull())
         painter.drawImage(QPointF(0, 0), base_);
     for (const Drawn& drawn : drawn_) {
-        if (drawn.picture >= 0) {
-            const auto& [picture, target] = drawnPictures_[drawn.picture];
-            const QImage shown = PictureAtRatio(picture, ratio_);
-            if (target.size() == picture.size() && shown.devicePixelRatio() == ratio_)
-                DrawDevicePixels(painter, QPoint(DevicePixel(target.x(), ratio_), DevicePixel(target.y(), ratio_)), shown);
-            else
-                painter.drawImage(QRectF(target), shown);
+        if (!drawn.picture.isNull()) {
+            PaintPictureAt(painter, drawn.picture, PictureAtRatio(drawn.picture, ratio_), drawn.target);
             continue;
         }
         SetupPen(painter, drawn.colour, drawn.width);
@@ -503,7 +504,6 @@ void PictureBox::ShowOn(QPainter& painter)
 void PictureBox::StartRecord()
 {
     drawn_.clear();
-    drawnPictures_.clear();
     recording_ = ratio_ != 1 || (qGuiApp && qGuiApp->devicePixelRatio() != 1);
 }
 
@@ -513,22 +513,22 @@ void PictureBox::RecordSegment(const QLineF& line)
         StopRecord();
         return;
     }
-    drawn_.push_back({line, ForeColor(), drawWidth_, -1});
+    drawn_.push_back({line, ForeColor(), drawWidth_, {}, {}});
 }
 
 void PictureBox::RecordPicture(const QImage& picture, const QRect& target)
 {
+    if (picture.isNull())
+        return;  // draws nothing
     if (drawn_.size() >= RecordLimit) {
         StopRecord();
         return;
     }
-    drawn_.push_back({QLineF(), 0, 0, static_cast<int>(drawnPictures_.size())});
-    drawnPictures_.emplace_back(picture, target);
+    drawn_.push_back({QLineF(), 0, 0, picture, target});
 }
 
 void PictureBox::StopRecord()
 {
     recording_ = false;
     drawn_.clear();
-    drawnPictures_.clear();
 }

@@ -36,7 +36,6 @@
 #include <QPoint>
 #include <QRect>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class QPainter;
@@ -88,12 +87,13 @@ protected:
 private:
     friend class PictureBoxWidget;
     // One operation since the last clear, kept to draw it again at another ratio: a segment in
-    // pixels with its pen, or (picture >= 0) a picture of drawnPictures_.
+    // pixels with its pen, or (picture not null) a picture at its target.
     struct Drawn {
         QLineF line;
-        uint32_t colour;
-        int16_t width;
-        int picture;
+        uint32_t colour = 0;
+        int16_t width = 0;
+        QImage picture;
+        QRect target;
     };
 
     template <class Draw>
@@ -115,6 +115,7 @@ private:
     void DrawSegment(QPoint from, QPoint to);
     void PaintSegment(const QLineF& line);
     void DrawPictureAt(const QImage& picture, const QRect& target);
+    void PaintPictureAt(QPainter& painter, const QImage& picture, const QImage& shown, const QRect& target) const;
     void Repaint();
 
     QSize DeviceSize() const;
@@ -151,5 +152,4 @@ private:
     // change (a screen not at 1) until the drawing grows too long.
     bool recording_ = false;
     std::vector<Drawn> drawn_;
-    std::vector<std::pair<QImage, QRect>> drawnPictures_;
 };

@@ -38,14 +38,8 @@ std::string WithSaveExtension(const std::string& path, const std::string& filter
 // The question Qt's own save dialog asks, in Qt's words for the user's language, about `name`.
 std::string ReplaceQuestion(const std::string& name)
 {
-    const std::string words =
-        ToAnsi(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"));
-    std::string question;
-    for (const char c : words) {
-        if (c == '\n')
-            question += '\r';
-        question += c;
-    }
+    std::string question = ToAnsi(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                      .replace(u'\n', QStringLiteral("\r\n")));
     if (const std::size_t at = question.find("%1"); at != std::string::npos)
         question.replace(at, 2, name);
     return question;

@@ -4,7 +4,6 @@
 #include "ui/focus_wheel.h"
 #include "ui/key_codes.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>

@@ -2,6 +2,7 @@
 
 #include "ui/ansi.h"
 #include "ui/color.h"
+#include "ui/key_codes.h"
 #include "ui/text_keys.h"
 
 #include <QClipboard>
@@ -53,7 +54,7 @@ private:
     {
         if (int code = KeyCodeOf(pressed); code >= 0) {
             box_.TakeTextFromWidget();
-            if (box_.KeyDown(static_cast<int16_t>(code), ShiftOf(pressed)) == 0)
+            if (box_.KeyDown(static_cast<int16_t>(code), ShiftBits(pressed.modifiers())) == 0)
                 return true;
         }
         if (const EditingKey key = EditingKeyOf(pressed); key != EditingKey::None) {

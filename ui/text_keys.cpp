@@ -1,6 +1,7 @@
 #include "ui/text_keys.h"
 
 #include "ui/ansi.h"
+#include "ui/key_codes.h"
 
 #include <QKeyEvent>
 
@@ -31,27 +32,18 @@ int KeyCodeOf(const QKeyEvent& key)
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_PageUp: return KeyPageUp;
+    case Qt::Key_PageDown: return KeyPageDown;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
     case Qt::Key_Delete: return 46;
     default: break;
     }
     if ((key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) || (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z))
         return key.key();
     return -1;
-}
-
-int16_t ShiftOf(const QKeyEvent& key)
-{
-    int16_t shift = 0;
-    if (key.modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (key.modifiers() & Qt::ControlModifier) shift |= 2;
-    if (key.modifiers() & Qt::AltModifier) shift |= 4;
-    return shift;
 }
 
 EditingKey EditingKeyOf(const QKeyEvent& key)

@@ -12,8 +12,6 @@ class QKeyEvent;
 
 // The KeyDown code of a pressed key, or -1 for one a box does not report.
 int KeyCodeOf(const QKeyEvent& key);
-// KeyDown's shift bits: 1 Shift, 2 Ctrl, 4 Alt.
-int16_t ShiftOf(const QKeyEvent& key);
 
 enum class EditingKey { None, Delete, Cut, Copy, Paste, Undo };
 EditingKey EditingKeyOf(const QKeyEvent& key);
