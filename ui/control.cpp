@@ -2,6 +2,7 @@
 
 #include "ui/color.h"
 #include "ui/key_codes.h"
+#include "ui/tab_reach.h"
 #include "ui/twips.h"
 
 #include <QEvent>
@@ -79,6 +80,7 @@ private:
 Control::Control(QWidget* widget, uint32_t foreColor, uint32_t backColor, MouseRouting routing)
     : widget_(widget), foreColor_(foreColor), backColor_(backColor)
 {
+    KeepTabOnSeenControls();
     if (routing != MouseRouting::None) {
         widget->setMouseTracking(true);
         widget->installEventFilter(new ControlEventRouter(*this, widget, routing == MouseRouting::EventsAndClicks));
@@ -194,6 +196,12 @@ void Control::SetFocus()
 }
 
 bool Control::HasFocus() const { return focusedControl == this; }
+
+void Control::SeenThrough(const Control& face)
+{
+    if (widget_ && face.widget_)
+        SeeThrough(*widget_, *face.widget_);
+}
 
 void Control::TakeFocus()
 {

@@ -96,6 +96,7 @@ void BuildBandColumn(FrmRTAWizard& w, QWidget* strip, int band, int column, int 
     knob.Move(centre - Px(KnobPictureWidth / 2.0), KnobTop(positions / 2, BandKnobTopMin, BandKnobTopMax, positions),
               Px(KnobPictureWidth), Px(KnobPictureHeight));
     knob.Widget()->setCursor(Qt::SizeVerCursor);
+    slider.SeenThrough(knob);
     TextBox& box = w.Text3.Add(band, strip);
     box.Move(centre - BandPitch / 2 + 15, BoxTop, BandPitch - 30, 225);
     StyleEntryBox(box);
@@ -335,6 +336,7 @@ void FrmRTAWizard::BuildGenerator(QWidget* page)
                  Px(KnobPictureHeight));
     Image30.SetPicture(KnobPicture(false));
     Image30.Widget()->setCursor(Qt::SizeVerCursor);
+    Slider8.SeenThrough(Image30);
     Caption(captions_, group, "Level [dBu]", 840, 1500, 960, 240, false, 7.0);
     PlaceControl(Text12, group, 900, 1770, 780, 285);
     StyleEntryBox(Text12);

@@ -49,6 +49,7 @@ void BuildKnob(Image& knob, Slider& slider, TextBox& box, const KnobFamily& fami
     knob.Move(centreX - Px(KnobPictureWidth / 2.0), KnobTopOf(family, step), Px(KnobPictureWidth),
               Px(KnobPictureHeight));
     knob.Widget()->setCursor(Qt::SizeVerCursor);
+    slider.SeenThrough(knob);
     box.Move(boxLeft, boxTop, boxWidth, Px(15));
     StyleEntryBox(box);
 }

@@ -23,12 +23,14 @@
 #include "support/qt/real_input.h"
 #include "support/file_bytes.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -439,6 +441,58 @@ TEST_F(AnalyserWindowTest, ArrowsOnTheScaleButtonsChooseTheScale)
     ASSERT_TRUE(w.TimerReadRTA.Tick());
     EXPECT_DOUBLE_EQ(RtaBarScale, 2895.0 / 62);
     EXPECT_EQ(w.Label17[0].Caption(), "+16dB");
+}
+
+// Tab and Shift+Tab from the "Level [dBu]" box go round the analyser page alone: never into the
+// target page or the run pages lying under it, nor into the run selectors beyond the window's
+// right edge. Down at every stop then leaves the run settings as they were: whatever setup goes
+// to the unit is one of the two presets.
+TEST_F(AnalyserWindowTest, TabGoesRoundTheShownPageOnly)
+{
+    FrmRTAWizard& w = OpenAndEnter();
+    ShowActive(w);
+    Click(w.Text12.Widget());
+    ASSERT_TRUE(w.Text12.HasFocus());
+
+    std::vector<const Control*> unseen = {&w.Combo4, &w.Combo7, &w.Combo1, &w.Combo2, &w.Combo3, &w.Check4,
+                                          &w.Command1};
+    for (int k = 0; k < 4; ++k) unseen.push_back(&w.Combo5[k]);
+    for (int k = 0; k < 3; ++k) {
+        unseen.push_back(&w.Combo10[k]);
+        unseen.push_back(&w.Combo11[k]);
+    }
+    for (int b = 28; b < 56; ++b) {
+        unseen.push_back(&w.Slider3[b]);
+        unseen.push_back(&w.Text3[b]);
+    }
+    const std::vector<const Control*> shown = {&w.Text1, &w.Combo12, &w.Option6[0], &w.Option5[1], &w.Slider3[0],
+                                               &w.Text3[0], &w.Slider3[27], &w.Text3[27], &w.Combo6, &w.Slider8};
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        SCOPED_TRACE(modifiers == Qt::NoModifier ? "Tab" : "Shift+Tab");
+        std::set<const QWidget*> stops;
+        for (int i = 0; i < 200 && !stops.contains(w.Text12.Widget()); ++i) {
+            Press(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            stops.insert(QApplication::focusWidget());
+        }
+        ASSERT_TRUE(stops.contains(w.Text12.Widget())) << "once round";
+        for (const Control* control : unseen) EXPECT_FALSE(stops.contains(control->Widget()));
+        for (const Control* control : shown) EXPECT_TRUE(stops.contains(control->Widget()));
+    }
+
+    const std::vector<uint8_t> before = FileBytes(SettingsPath());
+    linked.ClearLog();
+    for (int i = 0; i < 300; ++i) {
+        Press(QApplication::focusWidget(), Qt::Key_Tab);
+        if (w.Text12.HasFocus()) break;
+        Press(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    ASSERT_TRUE(w.Text12.HasFocus()) << "once round";
+    const std::vector<uint8_t> after = FileBytes(SettingsPath());
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + 12, after.begin()))
+        << "cycles, mode, averaging, precision and band range as they were";
+    for (const DeviceFrame& setup : SentOf(CmdSetAnalyserSetup))
+        EXPECT_TRUE(setup == Request(CmdSetAnalyserSetup, SlowSetup) || setup == Request(CmdSetAnalyserSetup, FastSetup));
 }
 
 // ---- band editor ---------------------------------------------------------------------------

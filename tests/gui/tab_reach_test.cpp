@@ -1,0 +1,282 @@
+// Tab, Shift+Tab and the window's other keyboard moves reach only controls a person sees: not one
+// placed beyond the window's edge, not one on a page lying under another page. The controls passed
+// over never hear of the focus; a click cannot reach them either.
+#include "ui/check_box.h"
+#include "ui/combo_box.h"
+#include "ui/command_button.h"
+#include "ui/frame.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/slider.h"
+#include "ui/tab_reach.h"
+#include "ui/text_box.h"
+
+#include "support/qt/real_input.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A window of 400 x 300 pixels (6000 x 4500 twips), its controls made in this order: a box, a
+// list beyond the right edge, two pages one over the other, a list beyond the bottom edge and a
+// last box. The upper page holds a knob: a picture and its slider beyond the page's left edge.
+class TabReachTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 300);
+        first.Move(120, 120, 1500, 315);
+        beyondEdge.Move(6240, 120, 1500, 315);
+        for (Frame* page : {&lowerPage, &upperPage}) {
+            page->Move(0, 600, 6000, 2700);
+            page->SetBackColor(0x808080);
+        }
+        underButton.Move(3000, 1500, 1200, 375);
+        underSlider.Move(120, 600, 1500, 300);
+        topButton.Move(120, 120, 1200, 375);
+        knob.Move(1800, 600, 450, 450);
+        knobSlider.Move(-6000, 0, 450, 300);
+        knobSlider.SeenThrough(knob);
+        topCheck.Move(120, 1200, 1500, 255);
+        belowEdge.Move(120, 4740, 1500, 315);
+        last.Move(120, 3600, 1500, 315);
+        for (auto& [name, control] : Named())
+            control->onGotFocus = [this, name = name] { gotFocus.push_back(name); };
+        ShowActive(window);
+    }
+
+    std::vector<std::pair<std::string, Control*>> Named()
+    {
+        return {{"first", &first},           {"beyondEdge", &beyondEdge}, {"underButton", &underButton},
+                {"underSlider", &underSlider}, {"topButton", &topButton},   {"knobSlider", &knobSlider},
+                {"topCheck", &topCheck},       {"belowEdge", &belowEdge},   {"last", &last}};
+    }
+    std::string Focused()
+    {
+        for (auto& [name, control] : Named())
+            if (control->HasFocus() && QApplication::focusWidget() == control->Widget())
+                return name;
+        return QApplication::focusWidget() ? "another widget" : "nothing";
+    }
+    // The control that has the focus after each press of `key`.
+    std::vector<std::string> Stops(Qt::Key key, int presses, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        std::vector<std::string> stops;
+        for (int i = 0; i < presses; ++i) {
+            Press(QApplication::focusWidget(), key, modifiers);
+            stops.push_back(Focused());
+        }
+        return stops;
+    }
+
+    QWidget window;
+    TextBox first{&window};
+    ComboBox beyondEdge{&window};
+    Frame lowerPage{&window};
+    CommandButton underButton{lowerPage.Widget()};
+    Slider underSlider{lowerPage.Widget()};
+    Frame upperPage{&window};
+    CommandButton topButton{upperPage.Widget()};
+    Image knob{upperPage.Widget()};
+    Slider knobSlider{upperPage.Widget()};
+    CheckBox topCheck{upperPage.Widget()};
+    ComboBox belowEdge{&window};
+    TextBox last{&window};
+    std::vector<std::string> gotFocus;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(TabReachTest, TabAndShiftTabGoOnlyThroughTheControlsThatAreSeen)
+{
+    first.SetFocus();
+    gotFocus.clear();
+    const Names forward = Stops(Qt::Key_Tab, 5);
+    EXPECT_EQ(forward, (Names{"topButton", "knobSlider", "topCheck", "last", "first"}));
+    const Names back = Stops(Qt::Key_Tab, 5, Qt::ShiftModifier);
+    EXPECT_EQ(back, (Names{"last", "topCheck", "knobSlider", "topButton", "first"}));
+    const Names backtab = Stops(Qt::Key_Backtab, 1, Qt::ShiftModifier);
+    EXPECT_EQ(backtab, (Names{"last"}));
+
+    // None of the controls passed over was told of the focus.
+    Names heard = forward;
+    heard.insert(heard.end(), back.begin(), back.end());
+    heard.push_back("last");
+    EXPECT_EQ(gotFocus, heard);
+}
+
+TEST_F(TabReachTest, ThePageBroughtToTheFrontIsTheOneTabGoesThrough)
+{
+    lowerPage.ZOrder(0);
+    first.SetFocus();
+    EXPECT_EQ(Stops(Qt::Key_Tab, 4), (Names{"underButton", "underSlider", "last", "first"}));
+    EXPECT_EQ(Stops(Qt::Key_Tab, 4, Qt::ShiftModifier), (Names{"last", "underSlider", "underButton", "first"}));
+
+    // A page moved aside uncovers what it no longer lies over.
+    lowerPage.ZOrder(1);
+    upperPage.SetLeft(4500);
+    first.SetFocus();
+    // The knob now stands beyond the window's right edge, and so does its slider for Tab.
+    EXPECT_EQ(Stops(Qt::Key_Tab, 4), (Names{"underButton", "underSlider", "topButton", "topCheck"}));
+}
+
+// A command button or check box moves the focus with Left and Right along the same way as Tab.
+TEST_F(TabReachTest, ArrowsOnAButtonOrCheckBoxPassOverWhatIsNotSeen)
+{
+    topButton.SetFocus();
+    gotFocus.clear();
+    EXPECT_EQ(Stops(Qt::Key_Left, 1), (Names{"first"}));
+    topCheck.SetFocus();
+    EXPECT_EQ(Stops(Qt::Key_Right, 1), (Names{"last"}));
+    EXPECT_EQ(gotFocus, (Names{"first", "topCheck", "last"}));
+}
+
+// The focused control hidden or disabled hands the focus on: to the next control that is seen,
+// not to the list beyond the bottom edge that follows it.
+TEST_F(TabReachTest, TheFocusLeavingAHiddenOrDisabledControlGoesToOneThatIsSeen)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> leavings = {
+        {"page hidden", [this] { upperPage.SetVisible(false); }},
+        {"box disabled", [this] { topCheck.SetEnabled(false); }},
+    };
+    for (const auto& [what, leave] : leavings) {
+        SCOPED_TRACE(what);
+        upperPage.SetVisible(true);
+        topCheck.SetEnabled(true);
+        topCheck.SetFocus();
+        gotFocus.clear();
+        leave();
+        EXPECT_EQ(Focused(), "last");
+        EXPECT_EQ(gotFocus, (Names{"last"}));
+    }
+}
+
+TEST(TabReachWindowTest, AWindowMadeActiveFocusesItsFirstControlThatIsSeen)
+{
+    QWidget window;
+    window.resize(200, 100);
+    ComboBox beyondEdge{&window};
+    beyondEdge.Move(3240, 0, 1500, 315);
+    TextBox seen{&window};
+    seen.Move(0, 0, 1500, 315);
+    bool heard = false;
+    beyondEdge.onGotFocus = [&] { heard = true; };
+    ShowActive(window);
+    EXPECT_TRUE(seen.HasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), seen.Widget());
+    EXPECT_FALSE(heard);
+
+    // With nothing seen, nothing in the window has the focus.
+    QWidget empty;
+    empty.resize(200, 100);
+    ComboBox off{&empty};
+    off.Move(3240, 0, 1500, 315);
+    off.onGotFocus = [&] { heard = true; };
+    ShowActive(empty);
+    EXPECT_EQ(empty.focusWidget(), nullptr);
+    EXPECT_FALSE(off.HasFocus());
+    EXPECT_FALSE(heard);
+}
+
+TEST_F(TabReachTest, AClickWhereACoveredControlLiesReachesThePageAboveIt)
+{
+    int underClicks = 0, pagePresses = 0;
+    underButton.onClick = [&] { ++underClicks; };
+    upperPage.onMouseDown = [&](int16_t, int16_t, float, float) { ++pagePresses; };
+    const QPoint at = underButton.Widget()->mapTo(&window, underButton.Widget()->rect().center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(pagePresses, 1);
+    EXPECT_EQ(underClicks, 0);
+    EXPECT_FALSE(underButton.HasFocus());
+}
+
+// Where a control stands, and whether a person sees it.
+TEST(SeenInWindowTest, AControlIsSeenWhenSomePartOfItShowsInsideItsWindow)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TextBox& probe, Frame& holder, Label& over, Frame& page)> place;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"inside", [](TextBox&, Frame&, Label&, Frame&) {}, true},
+        {"partly beyond the right edge", [](TextBox& p, Frame&, Label&, Frame&) { p.SetLeft(2700); }, true},
+        {"wholly beyond the right edge", [](TextBox& p, Frame&, Label&, Frame&) { p.SetLeft(3300); }, false},
+        {"wholly beyond the bottom edge", [](TextBox& p, Frame&, Label&, Frame&) { p.SetTop(3000); }, false},
+        {"left of the window", [](TextBox& p, Frame&, Label&, Frame&) { p.SetLeft(-6000); }, false},
+        {"beyond its frame's edge, in the window", [](TextBox& p, Frame& h, Label&, Frame&) {
+             h.Move(0, 0, 900, 900);
+             p.SetLeft(1200);
+         }, false},
+        {"in a hidden frame", [](TextBox&, Frame& h, Label&, Frame&) { h.SetVisible(false); }, false},
+        {"hidden itself", [](TextBox& p, Frame&, Label&, Frame&) { p.SetVisible(false); }, false},
+        {"under a page", [](TextBox&, Frame&, Label&, Frame& g) { g.SetVisible(true); }, false},
+        {"partly under a page", [](TextBox&, Frame&, Label&, Frame& g) {
+             g.SetVisible(true);
+             g.SetLeft(900);
+         }, true},
+        {"under a page put behind it", [](TextBox&, Frame&, Label&, Frame& g) {
+             g.SetVisible(true);
+             g.ZOrder(1);
+         }, true},
+        {"under a caption without background", [](TextBox&, Frame&, Label& o, Frame&) { o.SetVisible(true); }, true},
+        {"under a caption with its background", [](TextBox&, Frame&, Label& o, Frame&) {
+             o.SetVisible(true);
+             o.SetBackColor(0xFFFFFF);
+             o.SetBackStyle(1);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(200, 200);  // 3000 x 3000 twips
+        Frame holder{&window};
+        holder.Move(0, 0, 3000, 3000);
+        TextBox probe{holder.Widget()};
+        probe.Move(600, 600, 600, 315);
+        Label over{&window};
+        over.Move(0, 0, 3000, 3000);
+        over.SetBackStyle(0);
+        over.SetVisible(false);
+        Frame page{&window};
+        page.Move(0, 0, 3000, 3000);
+        page.SetBackColor(0x808080);
+        page.SetVisible(false);
+        window.show();
+        c.place(probe, holder, over, page);
+        EXPECT_EQ(SeenInWindow(*probe.Widget()), c.seen);
+    }
+}
+
+TEST(SeenInWindowTest, AControlSeenThroughAFaceIsSeenWhereTheFaceIs)
+{
+    QWidget window;
+    window.resize(200, 200);
+    Frame strip{&window};
+    strip.Move(0, 0, 3000, 3000);
+    Image knob{strip.Widget()};
+    knob.Move(600, 600, 450, 450);
+    Slider slider{strip.Widget()};
+    slider.Move(-6000, 0, 450, 300);
+    window.show();
+    EXPECT_FALSE(SeenInWindow(*slider.Widget()));
+    slider.SeenThrough(knob);
+    EXPECT_TRUE(SeenInWindow(*slider.Widget()));
+    knob.SetVisible(false);
+    EXPECT_FALSE(SeenInWindow(*slider.Widget()));
+    knob.SetVisible(true);
+    strip.SetLeft(3600);
+    EXPECT_FALSE(SeenInWindow(*slider.Widget()));
+}
+
+} // namespace
