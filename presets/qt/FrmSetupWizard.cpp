@@ -5,6 +5,7 @@
 #include "presets/bank_cache.h"
 #include "presets/qt/bank_transfer.h"
 #include "ui/services.h"
+#include "ui/tab_order.h"
 
 #include <QFont>
 #include <QPalette>
@@ -118,6 +119,8 @@ void FrmSetupWizard::Build()
     Command1.Move(10800, ButtonTop, 1215, 375);
     Command1.SetCaption("Siguiente");
     Command1.onClick = [this] { Next(); };
+    // The buttons below the pages, left to right, come after the pages' controls.
+    SetTabOrder({&Text1[OutputCount - 1], &Command2, &Command3, &Command1});
 }
 
 Label& FrmSetupWizard::AddText(QWidget* parent, const std::string& text, double left, double top, double width,
@@ -190,26 +193,8 @@ void FrmSetupWizard::BuildOutputPage()
     const double widths[] = {RoutingWidth, PairWidth, SpeakerWidth, AmpWidth, NameWidth};
     for (int h = 0; h < 5; ++h) AddText(w, headings[h].second, headings[h].first, 960, widths[h], 375);
 
-    for (int pair = 0; pair < OutputPairCount; ++pair) {
-        Frame& panel = PairPanel.Add(pair, w);
-        panel.Move(PairLeft, RowTop[2 * pair] - 60, PairWidth, 795);
-        panel.SetBackColor(PairPanelColour);
-        panel.Widget()->setStyleSheet("QGroupBox { border: none; background-color: rgb(192, 192, 192); }");
-        ControlArray<OptionButton>& options = pair == 0 ? Option1 : pair == 1 ? Option3 : Option4;
-        const std::array<const char*, 2> captions = {"Mono", "Stereo"};
-        for (int i = 0; i < 2; ++i) {
-            OptionButton& option = options.Add(i, panel.Widget());
-            option.Move(120 + 1380 * i, 270, 960, 255);
-            option.SetCaption(captions[i]);
-            option.SetBackColor(PairPanelColour);
-            ReadableWhileDisabled(option);
-            option.onClick = [this, pair, i] { PairClick(pair, i); };
-        }
-        AddText(panel.Widget(), "or", 1080, 270, 300, 255, false);
-        ComboBox& amp = Combo2.Add(pair, w);
-        amp.Move(AmpLeft, PairMiddleTop[pair], AmpWidth, ListHeight);
-    }
-
+    // Row by row, each left to right, so that Tab follows the page as it reads; the pair's mode
+    // options and amplifier list go with its first row.
     for (int n = 0; n < OutputCount; ++n) {
         AddText(w, "Output " + std::to_string(n + 1), 120, RowTop[n] + 30, 1000, 255, false);
         ComboBox& routing = Combo3.Add(n, w);
@@ -218,7 +203,9 @@ void FrmSetupWizard::BuildOutputPage()
         routing.onClick = [this, n] {
             SetupImage.ParamBlock[OutputBlockAt(n) + OutRoutingOfs] = static_cast<uint8_t>(Combo3[n].ListIndex());
         };
+        if (n % 2 == 0) BuildPairOptions(n / 2);
         Combo1.Add(n, w).Move(SpeakerLeft, RowTop[n], SpeakerWidth, ListHeight);
+        if (n % 2 == 0) Combo2.Add(n / 2, w).Move(AmpLeft, PairMiddleTop[n / 2], AmpWidth, ListHeight);
         TextBox& name = Text1.Add(n, w);
         name.Move(NameLeft, RowTop[n], NameWidth, ListHeight);
         name.SetMaxLength(ChannelNameLength);
@@ -226,6 +213,25 @@ void FrmSetupWizard::BuildOutputPage()
     }
     BuildServiceButtons(w);
     AddText(w, "Presione \"Siguiente\" para continuar", 3240, 4680, 5520, 375);
+}
+
+void FrmSetupWizard::BuildPairOptions(int pair)
+{
+    Frame& panel = PairPanel.Add(pair, Frame1[2].Widget());
+    panel.Move(PairLeft, RowTop[2 * pair] - 60, PairWidth, 795);
+    panel.SetBackColor(PairPanelColour);
+    panel.Widget()->setStyleSheet("QGroupBox { border: none; background-color: rgb(192, 192, 192); }");
+    ControlArray<OptionButton>& options = pair == 0 ? Option1 : pair == 1 ? Option3 : Option4;
+    const std::array<const char*, 2> captions = {"Mono", "Stereo"};
+    for (int i = 0; i < 2; ++i) {
+        OptionButton& option = options.Add(i, panel.Widget());
+        option.Move(120 + 1380 * i, 270, 960, 255);
+        option.SetCaption(captions[i]);
+        option.SetBackColor(PairPanelColour);
+        ReadableWhileDisabled(option);
+        option.onClick = [this, pair, i] { PairClick(pair, i); };
+    }
+    AddText(panel.Widget(), "or", 1080, 270, 300, 255, false);
 }
 
 void FrmSetupWizard::BuildServiceButtons(QWidget* page)

@@ -60,6 +60,7 @@ private:
     void BuildPage(int page);
     void BuildModePage();
     void BuildOutputPage();
+    void BuildPairOptions(int pair);
     void BuildServiceButtons(QWidget* page);
     Label& AddText(QWidget* parent, const std::string& text, double left, double top, double width,
                    double height, bool bold = true);

@@ -10,9 +10,11 @@
 #include "presets/bank_cache.h"
 #include "support/preset_bytes.h"
 #include "support/qt/offline_panel.h"
+#include "support/qt/real_input.h"
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,6 +174,59 @@ TEST_F(SetupWizardTest, ChoosingAnotherModeRearrangesThePairs)
     EXPECT_TRUE(w.Combo1[5].Visible());
     EXPECT_EQ(SetupImage.ParamBlock[344], 2);
     EXPECT_EQ(SetupImage.ParamBlock[384], 2);
+}
+
+// Tab goes through the output page as it reads: row by row, each row's speaker list when it shows,
+// the pair's amplifier list with the pair's first row, the row's name; then the buttons from left
+// to right, and round again. Shift+Tab goes the same way back. The routing lists and the pairs'
+// options, fixed by the mode, take no focus.
+TEST_F(SetupWizardTest, TabFollowsTheOutputPageRowByRowThenTheButtons)
+{
+    using Names = std::vector<std::string>;
+    struct Case {
+        uint8_t mode;
+        Names cycle;  // from "Low-A" back to it
+    };
+    const Case cases[] = {
+        {0, {"Low-B", "Out3 list", "Amp 2", "Mid-A", "Mid-B", "Out5 list", "Amp 3", "High-A", "Out6 list",
+             "High-B", "Cancelar", "Atras", "Siguiente", "Out1 list", "Amp 1", "Low-A"}},
+        {2, {"Low-B", "Out3 list", "Amp 2", "Mid-A", "Mid-B", "Out5 list", "Amp 3", "High-A", "High-B",
+             "Cancelar", "Atras", "Siguiente", "Out1 list", "Amp 1", "Low-A"}},
+        {3, {"Out2 list", "Low-B", "Out3 list", "Amp 2", "Mid-A", "Out4 list", "Mid-B", "Out5 list", "Amp 3",
+             "High-A", "Out6 list", "High-B", "Cancelar", "Atras", "Siguiente", "Out1 list", "Amp 1", "Low-A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        DeviceImages[0].ParamBlock[455] = c.mode;
+        FrmSetupWizard w(panel.get());
+        ShowActive(w);
+        Forward(w, 2);
+        std::vector<std::pair<const Control*, std::string>> names = {
+            {&w.Command1, "Siguiente"}, {&w.Command2, "Cancelar"}, {&w.Command3, "Atras"}};
+        for (int n = 0; n < 6; ++n) {
+            names.emplace_back(&w.Combo1[n], "Out" + std::to_string(n + 1) + " list");
+            names.emplace_back(&w.Text1[n], w.Text1[n].Text());
+        }
+        for (int pair = 0; pair < 3; ++pair) names.emplace_back(&w.Combo2[pair], "Amp " + std::to_string(pair + 1));
+        auto focused = [&]() -> std::string {
+            for (const auto& [control, name] : names)
+                if (control->HasFocus() && QApplication::focusWidget() == control->Widget()) return name;
+            return "another";
+        };
+        auto cycle = [&](Qt::KeyboardModifiers modifiers) {
+            Names stops;
+            w.Text1[0].SetFocus();
+            for (int i = 0; i < 30 && (stops.empty() || stops.back() != "Low-A"); ++i) {
+                Press(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+                stops.push_back(focused());
+            }
+            return stops;
+        };
+        EXPECT_EQ(cycle(Qt::NoModifier), c.cycle);
+        Names back(c.cycle.rbegin() + 1, c.cycle.rend());
+        back.push_back("Low-A");
+        EXPECT_EQ(cycle(Qt::ShiftModifier), back);
+    }
 }
 
 TEST_F(SetupWizardTest, ListsShowValidRecordsFactoryFirst)
