@@ -137,7 +137,7 @@ TEST(StepTexts, EveryThresholdCodeIsTheDoubleNearestItsStep)
         EXPECT_EQ(CompThresholdDbu(code), written) << code;
         EXPECT_EQ(LimiterThresholdDbu(code), written) << code;
     }
-    // The eight codes nearest 0 dBu, as reported.
+    // Steps near 0 dBu, from the eight whose arithmetic left binary noise.
     EXPECT_EQ(CompThresholdText(119, false), "-0.2");
     EXPECT_EQ(CompThresholdText(124, true), "0,8");
     EXPECT_EQ(LimiterThresholdText(116, false, true), "-0,8");
