@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/numtext.h"
+
 ToneTrimmed TrimToneLevel(double boxDbu, int toneLevel)
 {
     double trim = toneLevel / 2.0 - 10;
@@ -19,6 +21,11 @@ float ToneRawLevel(uint16_t raw) { return raw == 0 ? 0.1f : float(raw); }
 float ToneReadingDb(float rawLevel, double trimDb)
 {
     return static_cast<float>(20 * std::log10(double(rawLevel) / 32767) - trimDb);
+}
+
+std::string ToneBandCaption(float levelDb, bool decimalComma)
+{
+    return DoubleText(StepsOf(Int(double(levelDb) * 10) + 160, 10), decimalComma);
 }
 
 namespace {

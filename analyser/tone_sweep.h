@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // A band whose readings do not agree.
 constexpr float ToneBandRejected = 255;
@@ -23,6 +24,9 @@ ToneTrimmed TrimToneLevel(double boxDbu, int toneLevel);
 float ToneRawLevel(uint16_t raw);
 // 20 log10(raw / 32767), lowered by the trim used.
 float ToneReadingDb(float rawLevel, double trimDb);
+// A band's caption during the run: the level rounded down to 0.1 dB (Int(x * 10) / 10) and raised
+// by 16 dB, each 0.1 dB step as written: "0.2" for -15.75, not "0.199999999999999".
+std::string ToneBandCaption(float levelDb, bool decimalComma);
 
 // From the readings at the upper side frequency (r0), the centre (r1) and the lower side (r2):
 // the mean of all three when every pair agrees, of the one agreeing pair, or of a reading that

@@ -1,5 +1,6 @@
 #include "app/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cctype>
 #include <cmath>
@@ -93,6 +94,15 @@ std::optional<double> NumberOfText(const std::string& text, bool decimalComma)
     if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;
+}
+
+std::optional<double> NumberOfTextOrPoint(const std::string& text, bool decimalComma)
+{
+    if (!decimalComma)
+        return NumberOfText(text, false);
+    std::string withComma = text;
+    std::replace(withComma.begin(), withComma.end(), '.', ',');
+    return NumberOfText(withComma, true);
 }
 
 double Int(double value)

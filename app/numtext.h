@@ -18,6 +18,15 @@ std::string WholeText(int64_t value);
 // The number a text shows, read with the same decimal separator: blanks around it, a sign, digits
 // with at most one separator, an exponent ("E", "e") optional. Empty, or anything else: nullopt.
 std::optional<double> NumberOfText(const std::string& text, bool decimalComma);
+// NumberOfText where a point also stands for the comma: for a box that may hold a text the
+// program writes with a point whatever the locale ("6.3:1", "0.308") as well as a typed one.
+std::optional<double> NumberOfTextOrPoint(const std::string& text, bool decimalComma);
+
+// `count` whole steps of 1 / perUnit (5 for 0.2 dB steps, 1000 for millimetres as metres) as the
+// double nearest the decimal they make, so that the text of a step shows it as written. A value
+// counted from zero in one division keeps that; an offset taken away afterwards leaves binary
+// noise near zero: 119 / 5 - 24 shows "-0.199999999999999", StepsOf(119 - 120, 5) "-0.2".
+constexpr double StepsOf(double count, int perUnit) { return count / perUnit; }
 
 // Floor and truncation, keeping the floating type.
 double Int(double value);

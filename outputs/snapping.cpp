@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "app/numtext.h"
 #include "app/tables.h"
 
 namespace {
@@ -64,9 +65,10 @@ double SnapMasterLevel(double x)
     return SnapOnto(x, 90, [](int i) { return static_cast<double>(i - 90); });
 }
 
+// The entry is found on the grid as computed (i / 10 - 12) and given back as its step is written.
 double SnapChannelLevel(double x)
 {
-    return SnapOnto(x, 180, [](int i) { return i / 10.0 - 12; });
+    return StepsOf(NearestIndex(x, 180, [](int i) { return i / 10.0 - 12; }) - 120, 10);
 }
 
 double SnapTargetGain(double x)
@@ -79,9 +81,10 @@ double SnapCompressorGain(double x)
     return SnapOnto(x, 40, [](int i) { return i / 2.0; });
 }
 
+// As SnapChannelLevel: the grid i / 5 - 24, the step as written.
 double SnapThresholdDbu(double x)
 {
-    return SnapOnto(x, 200, [](int i) { return i / 5.0 - 24; });
+    return StepsOf(NearestIndex(x, 200, [](int i) { return i / 5.0 - 24; }) - 120, 5);
 }
 
 double SnapGateThreshold(double x)

@@ -6,7 +6,9 @@
 // is strictly nearer, so an exact half gives the lower entry; a number below
 // the grid gives the first entry and one above it the last. The Snap functions
 // return the grid value, the ToIndex functions the index of the entry (always a
-// valid index of its table). They hold no state.
+// valid index of its table). They hold no state. A grid value given back is the
+// double nearest its decimal (StepsOf), so its text shows the step as written
+// ("-0.2", never "-0.199999999999999").
 #pragma once
 
 // Grid values.

@@ -1,5 +1,7 @@
 #include "panel/knob_steps.h"
 
+#include "app/numtext.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,4 +81,10 @@ std::string TrimBlanks(const std::string& text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<double> RatioEntryNumber(const std::string& text, bool decimalComma)
+{
+    const std::string trimmed = TrimBlanks(text);
+    return NumberOfTextOrPoint(trimmed.substr(0, trimmed.find(':')), decimalComma);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The picture's Top after the pointer moved to y (twips of the picture) during a drag that
@@ -37,3 +38,8 @@ EntryKey FilterDecimalKey(int16_t& key, bool decimalComma);
 
 // The text without its leading and trailing blanks (other white space stays).
 std::string TrimBlanks(const std::string& text);
+
+// The ratio a ratio box holds ("6.3:1", or a number typed alone): the text without its blanks
+// around it, up to its first ":", as a number. The ratios are written with a point whatever the
+// locale, so with decimalComma a point reads as the separator too. Blank, or no number: nullopt.
+std::optional<double> RatioEntryNumber(const std::string& text, bool decimalComma);

@@ -57,10 +57,7 @@ std::optional<double> TypedDelayNumber(const std::string& text, bool decimalComm
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return std::nullopt;
-    std::string number = text.substr(first, text.find(' ', first) - first);
-    if (decimalComma)
-        std::replace(number.begin(), number.end(), '.', ',');
-    return NumberOfText(number, decimalComma);
+    return NumberOfTextOrPoint(text.substr(first, text.find(' ', first) - first), decimalComma);
 }
 
 DelayKey FilterDelayKey(int16_t& key, bool decimalComma)

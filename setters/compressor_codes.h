@@ -1,6 +1,6 @@
 // The input compressor's six knobs (value_code.h); every slider runs upside down.
 //   make-up gain  code 0..40,  dB = code / 2                 "0" .. "20" in 0.5 dB
-//   threshold     code 0..200, dBu = code / 5 - 24           "-24" .. "16" in 0.2 dB
+//   threshold     code 0..200, dBu = code / 5 - 24           "-24" .. "16" in 0.2 dB, each as written
 //   ratio         code 0..13,  RatioValue / RatioText        "1:1" .. "20:1"
 //   knee          code 0..100, percent                       "0" .. "100"
 //   attack        code 0..39,  CompAttackList (ms)           "0.1" .. "3", "3.2" .. "5"
@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "app/numtext.h"
 #include "setters/value_code.h"
 
 constexpr int CompGainMax = 40;
@@ -21,7 +22,9 @@ std::string CompGainText(int code, bool decimalComma);
 constexpr int CompThresholdMax = 200;
 constexpr int CompThresholdCode(int slider) { return InvertedCode(slider, CompThresholdMax); }
 constexpr int CompThresholdSlider(int code) { return InvertedSlider(code, CompThresholdMax); }
-constexpr double CompThresholdDbu(int code) { return code / 5.0 - 24; }
+constexpr int CompThresholdZeroDbuCode = 120;
+// Counted from 0 dBu (StepsOf), so that -0.2 dBu is -0.2 and not -0.199999999999999.
+constexpr double CompThresholdDbu(int code) { return StepsOf(code - CompThresholdZeroDbuCode, 5); }
 std::string CompThresholdText(int code, bool decimalComma);
 
 constexpr int CompRatioMax = 13;

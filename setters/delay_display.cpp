@@ -6,9 +6,22 @@
 
 int32_t DelayInSamples(int32_t coarse, int32_t fine) { return coarse * 48 + fine; }
 
+namespace {
+
+// The distance in whole millimetres: 340 a coarse step, 7 a fine one. Counting in whole numbers
+// keeps the cuts exact: coarse 3 and fine 1 make 1.027 m, where 3 x 0.34 + 0.007 in binary falls
+// just short of it and is cut to 1.02699.
+int64_t DelayMillimetres(int32_t coarse, int32_t fine) { return int64_t{coarse} * 340 + int64_t{fine} * 7; }
+
+// The speed of sound in ten-thousandths of a metre per millisecond: 3313 + 6 per degree Celsius.
+int64_t SpeedTenThousandths(int32_t temperatureCode) { return 3313 + 6 * (int64_t{temperatureCode} - 20); }
+
+}  // namespace
+
 double DelayDistance(int32_t coarse, int32_t fine)
 {
-    return Int((coarse * 0.34 + fine * 0.007) * 100000) / 100000;
+    // Whole millimetres have three decimals: cutting to five changes nothing.
+    return StepsOf(static_cast<double>(DelayMillimetres(coarse, fine)), 1000);
 }
 
 double SpeedOfSound(int32_t temperatureCode)
@@ -19,10 +32,13 @@ double SpeedOfSound(int32_t temperatureCode)
 
 double DelayShown(int32_t coarse, int32_t fine, double delayUnit, int32_t temperatureCode)
 {
-    const double metres = DelayDistance(coarse, fine);
     if (delayUnit != 0)
-        return metres;
-    return Int(metres / SpeedOfSound(temperatureCode) * 10000) / 10000;
+        return DelayDistance(coarse, fine);
+    // Ten-thousandths of a millisecond as one quotient of whole numbers (both well inside a
+    // double's exact range), cut: a time of exactly 10 ms shows "10", not "9.9999".
+    const double tenThousandths = static_cast<double>(DelayMillimetres(coarse, fine) * 100000)
+                                  / static_cast<double>(SpeedTenThousandths(temperatureCode));
+    return StepsOf(Int(tenThousandths), 10000);
 }
 
 std::string DelayText(int32_t coarse, int32_t fine, double delayUnit, int32_t temperatureCode,

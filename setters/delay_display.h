@@ -20,14 +20,15 @@ constexpr int TempUnitFahrenheit = 1;
 // Samples at 48 kHz: coarse x 48 + fine.
 int32_t DelayInSamples(int32_t coarse, int32_t fine);
 
-// Metres, truncated to 5 decimals: 0.34 m per coarse step, 0.007 m per fine step.
+// Metres, truncated to 5 decimals: 0.34 m per coarse step, 0.007 m per fine step, counted in whole
+// millimetres so that the value is the double nearest its decimal (1.027, never 1.02699).
 double DelayDistance(int32_t coarse, int32_t fine);
 
 // Metres per millisecond at a temperature code: ((code - 20) x 0.6 + 331.3) / 1000.
 double SpeedOfSound(int32_t temperatureCode);
 
 // The value the delay box shows: the distance when delayUnit is not 0, else the time in ms,
-// truncated to 4 decimals.
+// truncated to 4 decimals from its exact quotient (an exact 10 ms is 10, never 9.9999).
 double DelayShown(int32_t coarse, int32_t fine, double delayUnit, int32_t temperatureCode);
 
 // DelayShown as the box writes it (shortest form, the user's decimal separator).

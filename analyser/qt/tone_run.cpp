@@ -107,7 +107,7 @@ void ShowBand(FrmRTAWizard& w, int b)
     w.Picture2[b].SetTop((16 - TargetCurve[b]) * RtaBarScale);
     w.Picture2[b].ZOrder(0);
     w.Picture2[b].Refresh();
-    w.Label1[b].SetCaption(DoubleText(Int(double(RtaMeasuredDb[b]) * 10) / 10 + 16, DecimalComma == 1));
+    w.Label1[b].SetCaption(ToneBandCaption(RtaMeasuredDb[b], DecimalComma == 1));
     w.Label1[b].Refresh();
 }
 
@@ -158,7 +158,7 @@ bool ReadToneBand(FrmRTAWizard& w, int band, int point)
     const float reading = ToneReadingDb(raw, TrimEnabled(w) ? ToneTrimDb : 0);
     ToneReadings[point][band] = reading;
     Sleep(ToneReadPauseMs);
-    w.Label1[band].SetCaption(DoubleText(Int(double(reading) * 10) / 10 + 16, DecimalComma == 1));
+    w.Label1[band].SetCaption(ToneBandCaption(reading, DecimalComma == 1));
     w.Label1[band].Refresh();
     return true;
 }

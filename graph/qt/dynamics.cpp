@@ -7,7 +7,9 @@
 #include "app/state.h"
 #include "app/tables.h"
 #include "graph/dynamics_curve.h"
+#include "outputs/limiter_codes.h"
 #include "panel/qt/FrmCtrl.h"
+#include "setters/compressor_codes.h"
 
 namespace {
 
@@ -16,9 +18,6 @@ float SingleFromText(const std::string& text)
 {
     return static_cast<float>(NumberOfText(text, DecimalComma == 1).value_or(0));
 }
-
-// dBu of a threshold code: -24 at 0, 0 at 120, +16 at 200.
-double ThresholdDbu(int32_t code) { return code / 5.0 - 24; }
 
 }  // namespace
 
@@ -31,14 +30,14 @@ void ShowLimiterThreshold(int16_t ch)
     if (panel->Check9[ch].Value() != 0) {
         caption.SetCaption("");
     } else {
-        const int32_t code = 200 - panel->Slider4[ch].Value();
+        const int32_t code = LimiterThresholdCode(panel->Slider4[ch].Value());
         const char* volts = TableAt(ThresholdVoltText, code);
         TextBox& box = panel->Text9[ch];
         const int16_t unit = CurrentDevice();
         const bool inVolts = unit >= 0 && unit < UnitCount && DeviceRecords[unit].LimiterUnit != 0;
-        box.SetText(inVolts ? std::string(volts) : DoubleText(ThresholdDbu(code), DecimalComma));
+        box.SetText(LimiterThresholdText(code, inVolts, DecimalComma == 1));
         box.Refresh();
-        a = static_cast<float>(ThresholdDbu(code));
+        a = static_cast<float>(LimiterThresholdDbu(code));
         caption.SetCaption("Thr = " + SingleText(a, DecimalComma) + " dBu  = " + volts + " V");
     }
     caption.Refresh();
@@ -70,7 +69,7 @@ void DrawCompressorCurve(int16_t ch)
     float ratio = 1;
     if (panel->Check9[ch].Value() != 1) {
         TextBox& thresholdBox = panel->Text400[ch];
-        thresholdBox.SetText(DoubleText(ThresholdDbu(200 - panel->Slider400[ch].Value()), DecimalComma));
+        thresholdBox.SetText(CompThresholdText(CompThresholdCode(panel->Slider400[ch].Value()), DecimalComma == 1));
         threshold = SingleFromText(thresholdBox.Text());
         ratio = static_cast<float>(TableAt(RatioValue, 13 - panel->Slider401[ch].Value()));
     }

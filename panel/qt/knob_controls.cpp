@@ -59,10 +59,10 @@ void TakeTyped(FrmCtrl& w, const KnobBehaviour& b, int index)
         break;
     }
     case KnobEnter::Ratio: {
-        const std::string text = TrimBlanks(box.Text());
-        if (text.empty())
-            throw std::invalid_argument("blank");
-        slider.SetValue(NearestStep(e.offset + e.slope * e.index(EntryNumber(text.substr(0, text.find(':'))))));
+        const std::optional<double> ratio = RatioEntryNumber(box.Text(), Comma());
+        if (!ratio)
+            throw std::invalid_argument("not a ratio");
+        slider.SetValue(NearestStep(e.offset + e.slope * e.index(*ratio)));
         break;
     }
     }

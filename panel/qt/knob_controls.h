@@ -40,8 +40,9 @@ enum class KnobEnter {
     Index,
     // No clamp: k := index(x); write shown(k); slider := offset + slope k.
     IndexShown,
-    // The text without surrounding blanks, up to its first ":", read as the number; a blank box
-    // is refused like a text that is no number. slider := offset + slope index(x).
+    // The text without surrounding blanks, up to its first ":", read as the number, a point as
+    // well as the user's separator (RatioEntryNumber); a blank box is refused like a text that
+    // is no number. slider := offset + slope index(x).
     Ratio,
 };
 

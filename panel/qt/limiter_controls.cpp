@@ -11,7 +11,7 @@
 #include "panel/qt/FrmCtrl.h"
 #include "panel/qt/knob_controls.h"
 
-#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -45,11 +45,12 @@ constexpr const char* VoltsLowText = "0.048";
 
 // Volt texts are written with a point whatever the user's separator (the table's own texts and
 // the bounds above), so a point reads as the separator here too.
-double VoltsNumber(std::string text)
+double VoltsNumber(const std::string& text)
 {
-    if (Comma())
-        std::replace(text.begin(), text.end(), '.', ',');
-    return EntryNumber(text);
+    const std::optional<double> volts = NumberOfTextOrPoint(text, Comma());
+    if (!volts)
+        throw std::invalid_argument("not a number");
+    return *volts;
 }
 
 void TakeVolts(FrmCtrl& w, int16_t ch)

@@ -5,6 +5,7 @@
 #include "panel/knob_steps.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -118,6 +119,26 @@ TEST(KnobSteps, TrimTakesOnlyBlanksOffBothEnds)
     EXPECT_EQ(TrimBlanks("   "), "");
     EXPECT_EQ(TrimBlanks(""), "");
     EXPECT_EQ(TrimBlanks("\t1 2\t"), "\t1 2\t");
+}
+
+// The ratio texts are written with a point in every locale ("6.3:1"); under a decimal comma the
+// box may also hold the comma its keys type. Either reads as the ratio there.
+TEST(KnobSteps, RatioBoxReadsTheNumberBeforeItsColonWithEitherSeparator)
+{
+    struct Case {
+        const char* text;
+        bool comma;
+        std::optional<double> ratio;
+    };
+    const Case cases[] = {
+        {"6.3:1", true, 6.3},   {"6,3:1", true, 6.3},   {"6.3:1", false, 6.3},  {"  1.2:1 ", true, 1.2},
+        {"20:1", true, 20.0},   {"7", true, 7.0},       {"2,5", true, 2.5},     {"2.5", false, 2.5},
+        {"6,3:1", false, std::nullopt},  // a comma is no separator under a point
+        {"", true, std::nullopt},        {"   ", true, std::nullopt},  {":1", true, std::nullopt},
+        {"6.3.1:1", true, std::nullopt}, {"6.3,1:1", true, std::nullopt}, {"x:1", false, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RatioEntryNumber(c.text, c.comma), c.ratio) << '"' << c.text << "\" comma " << c.comma;
 }
 
 } // namespace

@@ -121,3 +121,13 @@ TEST(NumText, NumberOfTextReadsWhatTheProgramWritesAndRejectsTheRest)
         for (bool comma : {false, true})
             EXPECT_EQ(NumberOfText(DoubleText(value, comma), comma), value);
 }
+
+TEST(NumText, NumberOfTextOrPointTakesAPointForTheCommaOnly)
+{
+    EXPECT_EQ(NumberOfTextOrPoint("0.308", true), 0.308);
+    EXPECT_EQ(NumberOfTextOrPoint("0,308", true), 0.308);
+    EXPECT_EQ(NumberOfTextOrPoint(" -1.5 ", false), -1.5);
+    EXPECT_EQ(NumberOfTextOrPoint("0,308", false), std::nullopt);
+    EXPECT_EQ(NumberOfTextOrPoint("1.2,3", true), std::nullopt);
+    EXPECT_EQ(NumberOfTextOrPoint("", true), std::nullopt);
+}

@@ -53,11 +53,12 @@ TEST(Snapping, TypedNumbersLandOnTheNearestGridEntry)
         {"SnapMasterLevel", SnapMasterLevel, 0, 0},
         {"SnapMasterLevel", SnapMasterLevel, 3, 0},
 
-        // The 0.1 dB entries are i / 10 - 12 as computed, not the decimal.
+        // The entry is chosen on the grid as computed (i / 10 - 12, halves falling as that
+        // arithmetic puts them) and given back as its step is written.
         {"SnapChannelLevel", SnapChannelLevel, -15, -12},
         {"SnapChannelLevel", SnapChannelLevel, -11.98, -12},
         {"SnapChannelLevel", SnapChannelLevel, -11.5, -11.5},
-        {"SnapChannelLevel", SnapChannelLevel, 0.06, 121 / 10.0 - 12},
+        {"SnapChannelLevel", SnapChannelLevel, 0.06, 0.1},  // the step as written, no binary remainder
         {"SnapChannelLevel", SnapChannelLevel, 0.04, 0},
         {"SnapChannelLevel", SnapChannelLevel, 5.97, 6},
         {"SnapChannelLevel", SnapChannelLevel, 6, 6},
@@ -79,7 +80,8 @@ TEST(Snapping, TypedNumbersLandOnTheNearestGridEntry)
 
         {"SnapThresholdDbu", SnapThresholdDbu, -30, -24},
         {"SnapThresholdDbu", SnapThresholdDbu, -24, -24},
-        {"SnapThresholdDbu", SnapThresholdDbu, -23.85, 1 / 5.0 - 24},
+        {"SnapThresholdDbu", SnapThresholdDbu, -23.85, -23.8},
+        {"SnapThresholdDbu", SnapThresholdDbu, -0.25, -0.2},
         {"SnapThresholdDbu", SnapThresholdDbu, 0.05, 0},
         {"SnapThresholdDbu", SnapThresholdDbu, 15.95, 16},
         {"SnapThresholdDbu", SnapThresholdDbu, 16, 16},

@@ -25,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -439,6 +440,29 @@ TEST_F(AutoEqRunTest, ToneRunReadsEightyFourValuesAndCorrectsARaisedBand)
     const auto generator = SentOf(CmdSetGenerator);
     ASSERT_FALSE(generator.empty());
     EXPECT_EQ(generator.back(), Request(CmdSetGenerator, {0, 0, 0, 0, 15, ToneCode, NoiseCode, 0}));
+}
+
+// The band captions of the tone run show each level in 0.1 dB steps as written, 16 dB up: bands
+// heard at -15.75 and -16.65 dBu (a -10 dBu tone) read "0,2" and "-0,7" under a decimal comma.
+TEST_F(AutoEqRunTest, ToneRunCaptionsShowTheirTenthsAsWritten)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{10, -5.75}, {12, -6.65}}));
+    FrmRTAWizard& w = *wizard;
+    w.Label5[1].onClick();
+    w.Combo3.SetListIndex(0);  // one sweep
+    DecimalComma = 1;
+    std::array<std::string, 28> read;
+    onPump = [&](int) {
+        for (int b : {10, 12})
+            if (w.Label1[b].Caption() != "6") read[b] = w.Label1[b].Caption();
+    };
+    ASSERT_TRUE(w.Label5[3].UserClick());
+
+    EXPECT_EQ(read[10], "0,2") << "while the band is read";
+    EXPECT_EQ(read[12], "-0,7");
+    EXPECT_EQ(w.Label1[10].Caption(), "0,2") << "the band's level after the sweep";
+    EXPECT_EQ(w.Label1[12].Caption(), "-0,7");
+    EXPECT_EQ(w.Label1[11].Caption(), "6");
 }
 
 TEST_F(AutoEqRunTest, ToneRunStoppedDuringADwellCorrectsNothing)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/factory.h"
 #include "app/flag_bracket.h"
 #include "app/state.h"
 #include "link/commands.h"
@@ -110,6 +111,30 @@ TEST_F(DynamicsKnobsTest, RatioBoxRefusesABlankTextOrNoNumberBeforeItsColon)
     EXPECT_EQ(w->Text401[0].Text(), "4?");
     EXPECT_EQ(services.messages.size(), 4u);
     EXPECT_TRUE(TakeRequests().empty());
+}
+
+// The ratio box shows the table's text with a point in every locale ("6.3:1"); under a decimal
+// comma Enter takes it as it stands, and the comma its keys type as well.
+TEST_F(DynamicsKnobsTest, RatioBoxTakesItsOwnPointTextUnderADecimalComma)
+{
+    DecimalComma = 1;
+    TextBox& box = w->Text401[0];
+    WithFlag(UpdatingControls, [&] { w->Slider401[0].SetValue(0); });
+    w->Slider401[0].UserChange(5);  // 6.3:1
+    ASSERT_EQ(box.Text(), "6.3:1");
+    WithFlag(UpdatingControls, [&] { w->Slider401[0].SetValue(0); });
+    TakeRequests();
+
+    box.UserKey(13);
+    EXPECT_EQ(box.Text(), "6.3:1");
+    EXPECT_EQ(w->Slider401[0].Value(), 5);
+    EXPECT_EQ(Image().ParamBlock[CompIdx[0] + CompRatioPos], 8);
+    EXPECT_EQ(TakeRequests().size(), 1u);
+
+    TypeAndEnter(box, "2.5");  // the key writes "2,5"
+    EXPECT_EQ(box.Text(), "2.5:1");
+    EXPECT_EQ(Image().ParamBlock[CompIdx[0] + CompRatioPos], 4);
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(DynamicsKnobsTest, CompressorKnobDragIsHeldToItsTravelAndLinkedInputsFollow)
