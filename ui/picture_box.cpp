@@ -68,6 +68,14 @@ void CopyPixels(const PixelCanvas& canvas, const QImage& picture, QPoint at)
                     picture.constScanLine(y - at.y()) + 4 * (area.left() - at.x()), 4 * std::size_t(area.width()));
 }
 
+// A line in pixels with its ends held to the range TwipsToPixels holds pixels to: drawn again at
+// 1 it lies where a line drawn there lies, its ends then whole pixels within range.
+QLineF HeldToPixelRange(const QLineF& line)
+{
+    const auto held = [](double at) { return std::clamp(at, -double(MaxPixels), double(MaxPixels)); };
+    return {held(line.x1()), held(line.y1()), held(line.x2()), held(line.y2())};
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -326,10 +334,11 @@ void PictureBox::PaintSegment(const QLineF& line)
 void PictureBox::DrawLine(double x1, double y1, double x2, double y2)
 {
     const QPoint to(TwipsToPixels(x2), TwipsToPixels(y2));
-    const QLineF line(x1 / TwipsPerPixel(), y1 / TwipsPerPixel(), x2 / TwipsPerPixel(), y2 / TwipsPerPixel());
-    if (ratio_ == 1 || canvas_.isNull() || !std::isfinite(line.x1() + line.y1() + line.x2() + line.y2())) {
+    const QLineF exact(x1 / TwipsPerPixel(), y1 / TwipsPerPixel(), x2 / TwipsPerPixel(), y2 / TwipsPerPixel());
+    if (ratio_ == 1 || canvas_.isNull() || !std::isfinite(exact.x1() + exact.y1() + exact.x2() + exact.y2())) {
         DrawSegment(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), to);
     } else {
+        const QLineF line = HeldToPixelRange(exact);
         if (recording_)
             RecordSegment(line);
         PaintSegment(line);
@@ -501,9 +510,12 @@ void PictureBox::ShowOn(QPainter& painter)
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / ratio_), shown);
 }
 
+// A clear gives the record's memory back: a long drawing's record is not kept for the box's life.
+void PictureBox::ForgetRecord() { std::vector<Drawn>().swap(drawn_); }
+
 void PictureBox::StartRecord()
 {
-    drawn_.clear();
+    ForgetRecord();
     recording_ = ratio_ != 1 || (qGuiApp && qGuiApp->devicePixelRatio() != 1);
 }
 
@@ -530,5 +542,5 @@ void PictureBox::RecordPicture(const QImage& picture, const QRect& target)
 void PictureBox::StopRecord()
 {
     recording_ = false;
-    drawn_.clear();
+    ForgetRecord();
 }

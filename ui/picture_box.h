@@ -16,7 +16,8 @@
 // pixel where a one-pixel line at (x, y) lies. When the ratio changes (the window moves to another
 // screen) the box draws its canvas again at the new one, from what it has drawn since the last
 // clear; where it has not kept that (only 1x screens when the drawing began, or a very long
-// drawing) it blows the canvas's pixels up to the new ratio until the next clear.
+// drawing) it blows the canvas's pixels up to the new ratio until the next clear. DrawLine holds
+// its ends to the pixel range TwipsToPixels holds them to at every ratio.
 //
 // At a ratio of 1, lines one or two pixels wide in an opaque colour, plain clears and unscaled
 // pictures are written straight into the canvas's pixels (the same pixels a painter would set);
@@ -79,6 +80,8 @@ public:
     const QImage& DeviceCanvas() const;
     // The colour integer of canvas pixel (x, y).
     uint32_t PixelColor(int x, int y) const;
+    // The operations the record of the drawing since the last clear has room for.
+    std::size_t RecordCapacity() const { return drawn_.capacity(); }
 
 protected:
     void ApplyColors() override;
@@ -128,6 +131,7 @@ private:
     void RecordSegment(const QLineF& line);
     void RecordPicture(const QImage& picture, const QRect& target);
     void StopRecord();
+    void ForgetRecord();
 
     mutable QImage canvas_;
     mutable QImage logical_;  // Canvas() at a ratio other than 1

@@ -45,15 +45,23 @@ std::string ReplaceQuestion(const std::string& name)
     return question;
 }
 
+// The save dialog's title: the one asked for, else the one Qt's dialog gives itself.
+std::string SaveDialogTitle(const FileDialogRequest& request)
+{
+    if (!request.title.empty())
+        return request.title;
+    return ToAnsi(QCoreApplication::translate("QFileDialog", "Save As"));
+}
+
 // The name of a file that exists and is not a folder, device or pipe may be replaced; the user is
-// asked first, about the name that will be written. Qt has no words of its own for the title.
-bool ReplaceAgreed(const std::string& path)
+// asked first, about the name that will be written, under the dialog's title as the dialog asks.
+bool ReplaceAgreed(const std::string& path, const std::string& title)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return true;
     const std::string name = TextOfFileName(std::filesystem::path(path).filename().string());
-    return MsgBox(ReplaceQuestion(name), vbYesNo + vbExclamation, "Confirm Save As") == vbYes;
+    return MsgBox(ReplaceQuestion(name), vbYesNo + vbExclamation, title) == vbYes;
 }
 
 } // namespace
@@ -89,7 +97,7 @@ std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request)
         if (!chosen)
             return std::nullopt;
         const std::string path = WithSaveExtension(*chosen, request.filter);
-        if (ReplaceAgreed(path))
+        if (ReplaceAgreed(path, SaveDialogTitle(request)))
             return path;
         // Not replaced: back to the dialog, as it does itself, with that name proposed.
         const std::filesystem::path refused(path);

@@ -88,8 +88,9 @@ std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request);
 // gets it, so a saved file always shows where its kind is listed: "Test" -> "Test.fsp",
 // "Bafle v1.2" -> "Bafle v1.2.fsp", "Test.FSP" stays. When the name so completed is an existing
 // file, asks before it is replaced: "<name> already exists." / "Do you want to replace it?"
-// (Yes / No, title "Confirm Save As"), the question in Qt's words for the user's language where
-// Qt has them (ui/qt_translation.h); No goes back to the dialog with that name proposed.
+// (Yes / No, titled as the dialog: request.title, else Qt's "Save As"), the question and the title
+// in Qt's words for the user's language where Qt has them (ui/qt_translation.h); No goes back to
+// the dialog with that name proposed.
 std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request);
 // The extension of the first pattern of the filter's first entry, without its dot ("fsp" for
 // "file speaker preset (*.fsp)|*.fsp"); empty when that pattern names no one extension ("*.*").

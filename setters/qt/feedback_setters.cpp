@@ -6,6 +6,7 @@
 #include "link/commands.h"
 #include "link/qt/transaction.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/panel_style.h"
 #include "setters/feedback_codes.h"
 #include "ui/color.h"
 
@@ -81,7 +82,8 @@ void SendLiveLiftOn(int16_t in)
         return;
     const bool lifted = window->Check17[in].Value() == 1;
     AfsBlockOf(in)[AfsLiveLiftPos] = lifted ? 1 : 0;
-    window->Combo7[in].SetForeColor(lifted ? vbWindowText : vbApplicationWorkspace);
+    // The window's lists have a dark field: the text colour of its own lists stands for the window text.
+    window->Combo7[in].SetForeColor(lifted ? PanelTextColour : vbApplicationWorkspace);
     SendSettings(in, false);
 }
 

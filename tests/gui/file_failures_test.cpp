@@ -67,7 +67,7 @@ TEST_F(FileFailuresTest, AListSavedOnAFullDiskKeepsTheOldList)
     }
     // The save dialog first asks before replacing the list (answered Yes), then the save fails.
     ASSERT_FALSE(services.messages.empty());
-    EXPECT_EQ(services.messages.front().title, "Confirm Save As");
+    EXPECT_EQ(services.messages.front().title, "Save As");
     services.messages.erase(services.messages.begin());
     ExpectOneFileErrorBox(services, " No se pudo guardar old.spf");
     EXPECT_EQ(FileBytes(path), old);
@@ -78,7 +78,7 @@ TEST_F(FileFailuresTest, AListSavedOnAFullDiskKeepsTheOldList)
     services.paths.push_back(path);
     ASSERT_TRUE(window.Command1[2].UserClick());
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].title, "Confirm Save As");
+    EXPECT_EQ(services.messages[0].title, "Save As");
     EXPECT_EQ(fs::file_size(path), 9600u);
     EXPECT_EQ(Names(folder.File("preset")), std::vector<std::string>{"old.spf"});
 }

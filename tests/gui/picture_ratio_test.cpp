@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -269,6 +270,78 @@ TEST_P(Following, ADrawingTooLongToKeepIsScaledUntilTheNextClear)
     one.box.MoveToEx(0, 10);
     one.box.LineTo(39, 10);
     EXPECT_EQ(RunsInColumn(one.ShownBox(), Middle(20, GetParam()), Rgb(Pen)), std::vector<int>{1});
+}
+
+// Lines to ends far beyond any screen, in twips: a run to the right along row 10, a slant held to
+// a diagonal from the corner, a column 30 from far above to far below, and column 20 down to the
+// largest double.
+void DrawFarLines(PictureBox& box)
+{
+    box.SetForeColor(Pen);
+    box.DrawLine(0, 10 * 15, 1e12, 10 * 15);
+    box.DrawLine(0, 0, 1e12, 1e10);
+    box.DrawLine(30 * 15, -1e300, 30 * 15, 1e300);
+    box.SetForeColor(vbBlue);
+    box.DrawLine(20 * 15, 0, 20 * 15, std::numeric_limits<double>::max());
+}
+
+// A drawing's far ends are held to the pixel range at every ratio: moved to 1 the box shows what a
+// box drawn there shows, and back at its ratio what it showed before.
+TEST_P(Following, FarEndsAreHeldAsADrawingAtOneHoldsThem)
+{
+    BoxWindow moved;
+    BoxWindow stayed;
+    ShowOnScreen(moved.window, GetParam());
+    ShowOnScreen(stayed.window, 1);
+    DrawFarLines(moved.box);
+    DrawFarLines(stayed.box);
+    EXPECT_EQ(moved.box.PenPosition(), stayed.box.PenPosition());
+    EXPECT_EQ(moved.box.PixelColor(9, 9), Pen) << "the slant held to a diagonal";
+    EXPECT_EQ(moved.box.PixelColor(9, 0), vbWhite) << "the slant held to a diagonal";
+    const QImage before = moved.box.DeviceCanvas();
+
+    ShowOnScreen(moved.window, 1);
+    EXPECT_EQ(moved.box.Canvas(), stayed.box.Canvas());
+    for (int x : {0, 12, 39})
+        EXPECT_EQ(moved.box.PixelColor(x, 10), Pen) << x;
+    for (int k : {3, 9, 15})
+        EXPECT_EQ(moved.box.PixelColor(k, k), Pen) << k;
+    for (int y : {0, 11, 19}) {
+        EXPECT_EQ(moved.box.PixelColor(30, y), Pen) << y;
+        EXPECT_EQ(moved.box.PixelColor(20, y), vbBlue) << y;
+    }
+
+    ShowOnScreen(moved.window, GetParam());
+    EXPECT_EQ(moved.box.DeviceCanvas(), before);
+}
+
+// The record of what was drawn gives its memory back at a clear, and when it grows too long.
+TEST_P(Following, AClearGivesTheRecordsMemoryBack)
+{
+    BoxWindow one;
+    ShowOnScreen(one.window, GetParam());
+    {
+        PictureBox::PaintSession hold(one.box);
+        for (int k = 0; k < 5000; ++k)
+            one.box.LineTo(k % 40, k % 20);
+    }
+    EXPECT_GE(one.box.RecordCapacity(), 5000u);
+    one.box.Cls();
+    EXPECT_EQ(one.box.RecordCapacity(), 0u);
+
+    // Still recorded after the clear: drawn again at 1 where it was drawn.
+    one.box.MoveToEx(0, 10);
+    one.box.LineTo(39, 10);
+    ShowOnScreen(one.window, 1);
+    EXPECT_EQ(RunsInRow(one.box.Canvas(), 10, Rgb(Pen)), std::vector<int>{40});
+    EXPECT_EQ(one.box.PixelColor(20, 12), vbWhite);
+
+    {
+        PictureBox::PaintSession hold(one.box);
+        for (int k = 0; k < 70000; ++k)
+            one.box.LineTo(k % 40, 5);
+    }
+    EXPECT_EQ(one.box.RecordCapacity(), 0u) << "a drawing too long to keep";
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoAndOneAndAQuarter, Following, ::testing::Values(2.0, 1.25));

@@ -89,7 +89,7 @@ TEST(QtTranslation, EnglishAndTheCLocaleKeepQtsEnglish)
 }
 
 // The question before a file is replaced is Qt's own, as a text of the program: Windows-1252 with
-// "\r\n" between its lines, naming the file as typed. Qt has no words for its title.
+// "\r\n" between its lines, naming the file as typed, under Qt's title for its save dialog.
 TEST(QtTranslation, TheReplaceQuestionIsInQtsWordsForTheLocale)
 {
     TempFolder folder{"replace-words"};
@@ -99,11 +99,14 @@ TEST(QtTranslation, TheReplaceQuestionIsInQtsWordsForTheLocale)
     const struct {
         QLocale locale;
         std::string question;
+        std::string title;
     } cases[] = {
         {QLocale(QLocale::Spanish, QLocale::Spain),
-         "El fichero A\xF1" "ejo.fsp ya existe.\r\n\xBF" "Desea reemplazarlo?"},
-        {QLocale::c(), english},
-        {QLocale(QLocale::English, QLocale::UnitedStates), english},
+         "El fichero A\xF1" "ejo.fsp ya existe.\r\n\xBF" "Desea reemplazarlo?", "Guardar como"},
+        {QLocale(QLocale::Spanish, QLocale::Mexico),
+         "El fichero A\xF1" "ejo.fsp ya existe.\r\n\xBF" "Desea reemplazarlo?", "Guardar como"},
+        {QLocale::c(), english, "Save As"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), english, "Save As"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
@@ -115,7 +118,7 @@ TEST(QtTranslation, TheReplaceQuestionIsInQtsWordsForTheLocale)
                   std::optional<std::string>(folder.File(FileNameOfText(typed + ".fsp"))));
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, c.question);
-        EXPECT_EQ(services.messages[0].title, "Confirm Save As");
+        EXPECT_EQ(services.messages[0].title, c.title);
         EXPECT_EQ(services.messages[0].buttons, vbYesNo + vbExclamation);
     }
 }

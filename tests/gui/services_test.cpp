@@ -119,7 +119,7 @@ TEST(SaveDialog, ANameGetsTheFiltersExtensionUnlessItEndsInIt)
 }
 
 // The question before a file is replaced names the file that will be written; No goes back to the
-// dialog with that name proposed. Only an existing file is asked about.
+// dialog with that name proposed. Only an existing file is asked about, under the dialog's title.
 TEST(SaveDialog, TheReplaceQuestionIsAboutTheNameThatWillBeWritten)
 {
     TempFolder folder{"save-dialog"};
@@ -138,7 +138,7 @@ TEST(SaveDialog, TheReplaceQuestionIsAboutTheNameThatWillBeWritten)
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, question);
         EXPECT_EQ(services.messages[0].buttons, vbYesNo + vbExclamation);
-        EXPECT_EQ(services.messages[0].title, "Confirm Save As");
+        EXPECT_EQ(services.messages[0].title, "Save As");
         EXPECT_EQ(services.fileDialogs.size(), 1u);
     }
     {
@@ -154,6 +154,15 @@ TEST(SaveDialog, TheReplaceQuestionIsAboutTheNameThatWillBeWritten)
         EXPECT_EQ(services.fileDialogs[1].request.fileName, "Bafle v1.2.fsp");
         EXPECT_EQ(services.fileDialogs[1].request.initialFolder, folder.Path());
         EXPECT_EQ(services.fileDialogs[1].request.filter, filter);
+    }
+    {
+        SCOPED_TRACE("a dialog with a title of its own");
+        ScriptedServices services;
+        services.paths = {chosen};
+        services.answers = {vbYes};
+        EXPECT_EQ(ShowSaveDialog({filter, folder.Path(), "", "Guardar Preset"}), std::optional<std::string>(final));
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].title, "Guardar Preset");
     }
     {
         SCOPED_TRACE("No, then cancel");
@@ -201,6 +210,8 @@ TEST(ProductionSaveDialog, AsksOnlyAboutTheNameThatWillBeWritten)
     // own, whose loop must still see the driver). After a bounded number of turns of the event
     // loop it closes whatever is open, so a box that never comes or never goes cannot hold the test.
     std::vector<std::string> questions;
+    std::vector<QString> boxTitles;
+    QString dialogTitle;
     std::set<QWidget*> handled;
     int turns = 0;
     QTimer driver;
@@ -216,6 +227,7 @@ TEST(ProductionSaveDialog, AsksOnlyAboutTheNameThatWillBeWritten)
         handled.insert(modal);
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             questions.push_back(box->text().toStdString());
+            boxTitles.push_back(box->windowTitle());
             QMetaObject::invokeMethod(
                 box,
                 [box] {
@@ -232,6 +244,7 @@ TEST(ProductionSaveDialog, AsksOnlyAboutTheNameThatWillBeWritten)
                 dialog->reject();
                 return;
             }
+            dialogTitle = dialog->windowTitle();
             name->setText(QStringLiteral("Bafle v1.2"));
             // As its Save button does.
             QMetaObject::invokeMethod(dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); },
@@ -244,6 +257,8 @@ TEST(ProductionSaveDialog, AsksOnlyAboutTheNameThatWillBeWritten)
 
     EXPECT_EQ(path, std::optional<std::string>(folder.File("Bafle v1.2.fsp")));
     EXPECT_EQ(questions, std::vector<std::string>{"Bafle v1.2.fsp already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(dialogTitle, QStringLiteral("Save As"));
+    EXPECT_EQ(boxTitles, std::vector<QString>{dialogTitle}) << "the question is titled as the dialog";
 }
 
 TEST(ScriptedServices, SleepIsRecordedAndReturnsAtOnce)

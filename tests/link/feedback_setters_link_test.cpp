@@ -7,7 +7,10 @@
 #include "app/flag_bracket.h"
 #include "app/image.h"
 #include "app/state.h"
+#include "outputs/qt/link_copies.h"
+#include "outputs/qt/refresh.h"
 #include "panel/qt/FrmCtrl.h"
+#include "panel/qt/panel_style.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
 #include "support/qt/scripted_services.h"
@@ -17,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -152,13 +156,60 @@ TEST_F(FeedbackSettersTest, LiveLiftGreysTheLiftAfterTextButKeepsTheListUsable)
     EXPECT_TRUE(W().Combo7[0].UserSelect(3));
     WithFlag(UpdatingControls, [&] { W().Check17[0].SetValue(1); });
     SendLiveLiftOn(0);
-    EXPECT_EQ(W().Combo7[0].ForeColor(), vbWindowText);
+    EXPECT_EQ(W().Combo7[0].ForeColor(), PanelTextColour);
 
     linked.GoSilent();
     WithFlag(UpdatingControls, [&] { W().Check17[0].SetValue(0); });
     SendLiveLiftOn(0);
     EXPECT_EQ(W().Combo7[0].ForeColor(), vbApplicationWorkspace) << "a failed request keeps the colour";
     EXPECT_EQ(Afs(0)[3], 0);
+}
+
+// The lift-after list on the window's dark field reads, while live lift is on, as the window's
+// other lists do, and is grey while it is off, whichever way the tick came: the setter, a click
+// mirrored onto the linked input, the window refresh and the input link copy.
+TEST_F(FeedbackSettersTest, TheLiftAfterListReadsAsTheOtherListsWhileLiftIsOn)
+{
+    const auto shownText = [](const ComboBox& list) {
+        return list.Widget()->palette().color(QPalette::Active, QPalette::Text);
+    };
+    const auto expectLifted = [&](bool liftedA, bool liftedB, const char* way) {
+        const bool lifted[] = {liftedA, liftedB};
+        for (int in = 0; in < 2; ++in) {
+            SCOPED_TRACE(std::string(way) + ", input " + std::to_string(in));
+            ASSERT_EQ(W().Check17[in].Value(), lifted[in] ? 1 : 0);
+            const ComboBox& list = W().Combo7[in];
+            EXPECT_EQ(list.ForeColor(), lifted[in] ? PanelTextColour : vbApplicationWorkspace);
+            EXPECT_EQ(shownText(list) == shownText(W().Combo5[in]), lifted[in]);
+            EXPECT_EQ(shownText(list), ToQColor(lifted[in] ? PanelTextColour : vbApplicationWorkspace));
+        }
+    };
+
+    for (int in = 0; in < 2; ++in) {
+        WithFlag(UpdatingControls, [&] { W().Check17[in].SetValue(in == 0 ? 1 : 0); });
+        SendLiveLiftOn(static_cast<int16_t>(in));
+    }
+    expectLifted(true, false, "the setter");
+
+    InputLinked[0] = 1;
+    ASSERT_TRUE(W().Check17[1].UserClick());
+    expectLifted(true, true, "a click on In B, mirrored");
+    ASSERT_TRUE(W().Check17[0].UserClick());
+    expectLifted(false, false, "a click on In A, mirrored");
+    InputLinked[0] = 0;
+
+    ParamBlock& block = DeviceImages[0].ParamBlock;
+    block[AfsIdx[0] + AfsLiveLiftPos] = 0;
+    block[AfsIdx[1] + AfsLiveLiftPos] = 1;
+    WithFlag(SuspendSend, LoadControlsFromImage);
+    expectLifted(false, true, "the refresh");
+    block[AfsIdx[0] + AfsLiveLiftPos] = 1;
+    block[AfsIdx[1] + AfsLiveLiftPos] = 0;
+    WithFlag(SuspendSend, LoadControlsFromImage);
+    expectLifted(true, false, "the refresh");
+
+    WithFlag(SuspendSend, CopyInputAToB);
+    expectLifted(true, true, "the input link copy");
 }
 
 TEST_F(FeedbackSettersTest, AListWithoutAnEntryStoresAndSendsNothing)
