@@ -16,19 +16,13 @@ public:
     {
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::Wheel)
             return false;
         event->accept();
         if (!control_.HasFocus())
             return true;
-        if (!turn_) {
-            // Qt's own handling, kept from the parents even where the widget leaves the turn.
-            watched->event(event);
-            event->accept();
-            return true;
-        }
         const int notches = Notches(static_cast<QWheelEvent*>(event)->angleDelta().y());
         if (notches != 0) {
             const auto turn = turn_;

@@ -82,6 +82,9 @@ bool OptionButton::UserKeyDown(int16_t keyCode)
     OptionButton& next = Neighbour(step);
     if (&next == this)
         return true;
+    // Moved by a key: the window shows focus cues from now on, as Qt's own Tab makes it do.
+    if (next.Widget())
+        next.Widget()->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     next.SetFocus();
     next.UserClick();
     return true;

@@ -7,7 +7,8 @@
 //
 // Arrow keys on a focused option button (UserKeyDown, codes of ui/key_codes.h): Right and Down
 // go to the next button of its group that a person could reach, Left and Up to the previous one,
-// round the ends; that button takes the focus and is selected as a user's click selects it.
+// round the ends; that button takes the focus and is selected as a user's click selects it. A key
+// moved the focus, so the window shows its focus rectangle, as after Tab.
 #pragma once
 
 #include "ui/control.h"

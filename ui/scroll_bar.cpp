@@ -1,15 +1,39 @@
 #include "ui/scroll_bar.h"
 
 #include "ui/color.h"
+#include "ui/focus_mark.h"
 #include "ui/focus_wheel.h"
 #include "ui/key_codes.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
+
+// Qt's bar shows no focus: this one marks its thumb (the whole bar when it has no thumb).
+class FocusMarkedBar : public QScrollBar {
+public:
+    FocusMarkedBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+        DrawFocusMark(*this, thumb.isEmpty() ? rect() : thumb);
+    }
+};
 
 // The value a key moves the bar to (not yet held to its range); none for other keys. Min may be
 // the higher end.
@@ -33,12 +57,12 @@ std::optional<int64_t> KeyTarget(int16_t keyCode, int32_t value, int32_t min, in
 } // namespace
 
 ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation)
-    : Control(new QScrollBar(orientation, parent), vbButtonText, vbButtonFace, MouseRouting::Events)
+    : Control(new FocusMarkedBar(orientation, parent), vbButtonText, vbButtonFace, MouseRouting::Events)
 {
     auto* bar = static_cast<QScrollBar*>(Widget());
     bar->setFocusPolicy(Qt::StrongFocus);
     RouteMovingKeys(bar, [this](int16_t key) { UserKeyDown(key); });
-    TakeWheelOnlyWithFocus(*this);
+    TakeWheelOnlyWithFocus(*this, [this](int notches) { Turn(notches); });
     // Code never lets the widget signal (see Show), so these are the user's.
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, bar](int value) {
         if (bar->isSliderDown())
@@ -112,6 +136,19 @@ bool ScrollBar::UserKeyDown(int16_t keyCode)
     const int64_t low = std::min(min_, max_);
     const int64_t high = std::max(min_, max_);
     return UserChange(static_cast<int32_t>(std::clamp(*target, low, high)));
+}
+
+void ScrollBar::Turn(int notches)
+{
+    // A notch moves the bar as far as Qt's own bar moves it for one: the desktop's wheel lines of
+    // SmallChange, at most LargeChange.
+    const int64_t step = std::min<int64_t>(int64_t{QApplication::wheelScrollLines()} * smallChange_, largeChange_);
+    const int64_t towardMin = (min_ <= max_ ? -1 : 1) * (notches > 0 ? 1 : -1);
+    const int64_t low = std::min(min_, max_);
+    const int64_t high = std::max(min_, max_);
+    const QPointer<QWidget> alive = Widget();
+    for (int n = 0; n < std::abs(notches) && alive; ++n)
+        UserChange(static_cast<int32_t>(std::clamp(value_ + towardMin * step, low, high)));
 }
 
 bool ScrollBar::UserScroll(int32_t value)

@@ -6,11 +6,14 @@
 // dragging the thumb runs onScroll at each new position (UserScroll) and, when released
 // (UserScrollEnd), onChange if the value differs from where the drag began.
 //
-// The bar takes the focus when clicked or reached with Tab (ui/control.h). Keys of a focused bar
+// The bar takes the focus when clicked or reached with Tab (ui/control.h), and while it has the
+// focus its thumb is marked (ui/focus_mark.h). Keys of a focused bar
 // (UserKeyDown, codes of ui/key_codes.h): Left and Up step it SmallChange toward Min, Right and
 // Down SmallChange toward Max, Page Up LargeChange toward Min, Page Down LargeChange toward Max,
 // Home to Min, End to Max; each is a user's change (UserChange), and a key at an end runs nothing.
-// The wheel moves it only while it has the focus (ui/focus_wheel.h).
+// The wheel moves it only while it has the focus (ui/focus_wheel.h), by whole notches: each a
+// user's change of the desktop's wheel lines (3 as a rule) times SmallChange, at most
+// LargeChange, forward toward Min.
 //
 //   ScrollBar& freq = HScroll1.Add(f, frame.Widget());  freq.SetMin(20);  freq.SetMax(20000);
 //   freq.onChange = [&] { if (!ScrollSync) ... };
@@ -48,6 +51,7 @@ public:
 private:
     int32_t Clamped(int32_t value) const;
     void Show();
+    void Turn(int notches);
 
     int32_t min_ = 0;
     int32_t max_ = 32767;

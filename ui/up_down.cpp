@@ -1,14 +1,66 @@
 #include "ui/up_down.h"
 
 #include "ui/color.h"
+#include "ui/focus_mark.h"
+#include "ui/key_codes.h"
 
+#include <QFocusEvent>
 #include <QToolButton>
 #include <algorithm>
 
+namespace {
+
+// The pair holds the focus; its arrows never take it, and repaint with it.
+class ArrowPair : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        RepaintArrows();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        RepaintArrows();
+    }
+
+private:
+    void RepaintArrows()
+    {
+        for (QWidget* arrow : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            arrow->update();
+    }
+};
+
+// Each arrow draws its part of one frame round the pair while the pair has the focus.
+class Arrow : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QToolButton::paintEvent(event);
+        const QWidget* pair = parentWidget();
+        if (pair && pair->hasFocus())
+            DrawFocusMark(*this, pair->rect().translated(-pos()));
+    }
+};
+
+} // namespace
+
+// Routed as a control with mouse events so that its focus reaches the facade; the arrows take the
+// presses themselves.
 UpDown::UpDown(QWidget* parent)
-    : Control(new QWidget(parent), vbButtonText, vbButtonFace, MouseRouting::None),
-      up_(new QToolButton(Widget())), down_(new QToolButton(Widget()))
+    : Control(new ArrowPair(parent), vbButtonText, vbButtonFace, MouseRouting::Events),
+      up_(new Arrow(Widget())), down_(new Arrow(Widget()))
 {
+    Widget()->setFocusPolicy(Qt::TabFocus);
+    RouteMovingKeys(Widget(), [this](int16_t key) { UserKeyDown(key); },
+                    [](int16_t key) { return key == KeyUp || key == KeyDown; });
     for (QToolButton* button : {up_, down_}) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -49,6 +101,15 @@ void UpDown::SetIncrement(int32_t increment)
 
 bool UpDown::UserUp() { return Step(max_ >= min_ ? increment_ : -increment_); }
 bool UpDown::UserDown() { return Step(max_ >= min_ ? -increment_ : increment_); }
+
+bool UpDown::UserKeyDown(int16_t keyCode)
+{
+    if (keyCode == KeyUp)
+        return UserUp();
+    if (keyCode == KeyDown)
+        return UserDown();
+    return Reachable();
+}
 
 bool UpDown::Step(int32_t delta)
 {

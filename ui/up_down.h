@@ -3,7 +3,11 @@
 // Setting Value by code runs onChange at once, inside the assignment, when the value changes.
 // A user's press of an arrow (UserUp / UserDown) moves Value by Increment within Min..Max and
 // runs onChange when it moved. The arrows stand one above the other unless the control is wider
-// than tall. The arrows are only clicked: the control takes no focus, no key and no wheel.
+// than tall.
+//
+// The up-down takes the focus by Tab, not by a click on its arrows (the focus stays where it was).
+// While it has the focus it shows a frame round its arrows (ui/focus_mark.h), and Up and Down
+// (UserKeyDown, codes of ui/key_codes.h) act as its upper and lower arrow. It takes no wheel.
 //
 //   UpDown& fine = UpDown1.Add(ch, frame.Widget());  fine.SetMax(48);
 //   fine.onChange = [&] { if (!UpdatingControls) { SendDelay(ch); MirrorDelay(ch); } };
@@ -32,6 +36,8 @@ public:
 
     bool UserUp();
     bool UserDown();
+    // 38 Up, 40 Down; other keys do nothing. False when the up-down is not reachable.
+    bool UserKeyDown(int16_t keyCode);
 
 protected:
     void Resized() override;

@@ -1,6 +1,7 @@
 // Keys on buttons as a Windows window gives them. The arrows on a focused option button select
 // the next (Right, Down) or previous (Left, Up) reachable button of its group, round the ends,
-// and move the focus there. Enter clicks the focused command button; no window has a default
+// and move the focus there; a key moved it, so that button shows its focus rectangle as after Tab,
+// even when the first was clicked. Enter clicks the focused command button; no window has a default
 // button, so Enter in a list, a combo or anywhere else clicks none, while Escape still closes a
 // dialog.
 #include "ui/combo_box.h"
@@ -12,7 +13,11 @@
 #include "support/qt/real_input.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -100,6 +105,35 @@ TEST_F(OptionArrowsTest, TheButtonArrivedAtTakesTheFocusThenRunsItsClick)
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(options[0].HasFocus());
     EXPECT_FALSE(options[2].UserKeyDown(39)) << "2 is not reachable";
+}
+
+TEST_F(OptionArrowsTest, TheButtonAnArrowReachesShowsItsFocusRectangle)
+{
+    options[0].SetCaption("graph x 1");
+    options[1].SetCaption("graph x 2");
+    auto* second = static_cast<QRadioButton*>(options[1].Widget());
+    // Selected and unfocused, as it looks once the focus has gone on.
+    options[1].SetValue(true);
+    const QImage unfocused = second->grab().toImage();
+
+    Click(options[0].Widget(), QPoint(6, options[0].Widget()->height() / 2));
+    ASSERT_TRUE(options[0].Value());
+    ASSERT_TRUE(options[0].HasFocus());
+    Press(window.focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(options[1].Value());
+    ASSERT_TRUE(options[1].HasFocus());
+    const QImage focused = second->grab().toImage();
+
+    QStyleOptionButton option;
+    option.initFrom(second);
+    option.text = second->text();
+    const QRect focusRect = second->style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, second);
+    int differing = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y) && focusRect.adjusted(-1, -1, 1, 1).contains(x, y))
+                ++differing;
+    EXPECT_GT(differing, 0) << "no focus rectangle round \"graph x 2\"";
 }
 
 // A dialog laid out as "Guardar memoria": a list, a combo and a label, then "Cancelar" and

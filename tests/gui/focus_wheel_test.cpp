@@ -1,7 +1,8 @@
 // The wheel goes to the focused control only. Over a combo, scroll bar or slider without the
 // focus a turn changes nothing, runs nothing, takes no focus and reaches no widget around it; a
 // focused combo or scroll bar takes it as a user's change, a focused slider moves as its Up key
-// (forward) and Down key (back) do, one SmallChange a notch.
+// (forward) and Down key (back) do, one SmallChange a notch. Each takes whole notches of 120 only:
+// the small turns of a high-resolution wheel or a touchpad add up to a notch before anything moves.
 #include "ui/combo_box.h"
 #include "ui/scroll_bar.h"
 #include "ui/slider.h"
@@ -10,6 +11,8 @@
 #include "support/qt/real_input.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -143,6 +146,56 @@ TEST_F(FocusWheelTest, AFocusedSliderMovesANotchAtATimeAsItsUpAndDownKeys)
     TurnWheel(slider.Widget(), -120);
     EXPECT_EQ(slider.Value(), 48);
     EXPECT_EQ(runs, 11);
+    EXPECT_EQ(window.turns, 0);
+}
+
+TEST_F(FocusWheelTest, AFocusedComboMovesOneEntryPerWholeNotch)
+{
+    combo.SetFocus();
+    struct Turn {
+        int delta;
+        int32_t index;
+        int runs;  // onClick runs so far
+    };
+    const Turn turns[] = {
+        {15, 2, 0},  {15, 2, 0},  {15, 2, 0},  {15, 2, 0},  {15, 2, 0}, {15, 2, 0}, {15, 2, 0},
+        {15, 1, 1},                                // eight eighths of a notch: one entry up
+        {-60, 1, 1}, {60, 1, 1},                   // a half notch back is dropped by one forward
+        {60, 0, 2},  {120, 0, 2},                  // at the first entry a notch forward does nothing
+        {-240, 2, 4},                              // two notches: two entries, two clicks
+        {-90, 2, 4}, {-30, 3, 5}, {-360, 4, 6},    // held at the last entry
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.delta);
+        TurnWheel(combo.Widget(), t.delta);
+        EXPECT_EQ(combo.ListIndex(), t.index);
+        EXPECT_EQ(static_cast<QComboBox*>(combo.Widget())->currentIndex(), t.index);
+        EXPECT_EQ(runs, t.runs);
+    }
+    EXPECT_EQ(window.turns, 0);
+}
+
+TEST_F(FocusWheelTest, AFocusedScrollBarMovesOnlyByWholeNotches)
+{
+    // As the program's bars are set: a notch moves one step.
+    bar.SetLargeChange(1);
+    bar.SetFocus();
+    for (int event = 1; event <= 7; ++event) {
+        TurnWheel(bar.Widget(), 15);
+        EXPECT_EQ(bar.Value(), 1000) << "after " << event << " eighths of a notch";
+    }
+    EXPECT_EQ(runs, 0);
+    TurnWheel(bar.Widget(), 15);
+    EXPECT_EQ(bar.Value(), 999);
+    EXPECT_EQ(runs, 1);
+    for (int event = 0; event < 8; ++event)
+        TurnWheel(bar.Widget(), -15);
+    EXPECT_EQ(bar.Value(), 1000);
+    EXPECT_EQ(runs, 2);
+    TurnWheel(bar.Widget(), -240);
+    EXPECT_EQ(bar.Value(), 1002);
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(static_cast<QScrollBar*>(bar.Widget())->value(), 1002);
     EXPECT_EQ(window.turns, 0);
 }
 

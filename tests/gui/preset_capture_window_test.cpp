@@ -8,6 +8,7 @@
 #include "app/state.h"
 #include "link/unit_state.h"
 #include "support/qt/file_error_box.h"
+#include "support/qt/real_input.h"
 #include "support/qt/scripted_services.h"
 #include "support/preset_bytes.h"
 #include "support/temp_folder.h"
@@ -356,6 +357,24 @@ TEST_F(PresetCaptureTest, AmpLevelStepsWithinItsRangeAndSaves)
     ASSERT_EQ(services.fileDialogs.size(), 1u);
     EXPECT_EQ(services.fileDialogs[0].request.filter, "file Power Amp Preset (*.fpa)|*.fpa");
     EXPECT_EQ(services.fileDialogs[0].request.initialFolder, (fs::path(folder.Path()) / "PowerAmpPreset").string());
+}
+
+TEST_F(PresetCaptureTest, AmpLevelIsReachedByTabAndSetWithTheArrowKeys)
+{
+    PresetChannel = 4;
+    FrmPowerAmpPreset window;
+    ShowActive(window);
+    window.Text1.SetFocus();
+    Press(window.Text1.Widget(), Qt::Key_Tab);
+    ASSERT_TRUE(window.UpDown1.HasFocus());
+    Press(window.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(window.Level.Caption(), "0.1");
+    EXPECT_EQ(window.CapturedAmpPreset.Bytes[0], 121);
+    Press(window.focusWidget(), Qt::Key_Down);
+    Press(window.focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(window.Level.Caption(), "-0.1");
+    EXPECT_EQ(window.CapturedAmpPreset.Bytes[0], 119);
+    EXPECT_TRUE(window.UpDown1.HasFocus());
 }
 
 TEST_F(PresetCaptureTest, AmpLevelStopsAtBothEnds)

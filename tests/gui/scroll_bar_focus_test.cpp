@@ -1,13 +1,17 @@
 // A scroll bar takes the focus when clicked or reached with Tab, as the other controls do, and a
 // focused bar steps with the keys: Left and Up toward Min, Right and Down toward Max, by
-// SmallChange, Page Up and Page Down by LargeChange, Home and End to its ends.
+// SmallChange, Page Up and Page Down by LargeChange, Home and End to its ends. A focused bar marks
+// its thumb, so a keyboard user sees where the keys will act.
 #include "ui/scroll_bar.h"
 #include "ui/slider.h"
 #include "ui/text_box.h"
 
 #include "support/qt/real_input.h"
 
+#include <QImage>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -93,6 +97,53 @@ TEST_F(ScrollBarFocusTest, KeysOfTheFocusedBarStepTowardMinOrMaxWhicheverWayThey
     EXPECT_FALSE(bar.UserKeyDown(37));
     EXPECT_EQ(bar.Value(), 40);
     EXPECT_EQ(changes, 11);
+}
+
+// The thumb of the bar as its style places it.
+QRect ThumbRect(QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+}
+
+TEST_F(ScrollBarFocusTest, AFocusedBarMarksItsThumbAndNothingElse)
+{
+    bar.SetMax(100);
+    bar.SetLargeChange(20);
+    bar.SetValue(50);
+    auto* widget = static_cast<QScrollBar*>(bar.Widget());
+    knob.SetFocus();
+    const QImage unfocused = widget->grab().toImage();
+
+    Press(knob.Widget(), Qt::Key_Tab);
+    ASSERT_TRUE(bar.HasFocus());
+    const QImage focused = widget->grab().toImage();
+    ASSERT_EQ(focused.size(), unfocused.size());
+    const QRect thumb = ThumbRect(*widget);
+    ASSERT_FALSE(thumb.isEmpty());
+    const qreal ratio = focused.devicePixelRatio();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                ++(thumb.contains(QPoint(int(x / ratio), int(y / ratio))) ? inside : outside);
+    EXPECT_GT(inside, 0) << "the focused bar looks as an unfocused one";
+    EXPECT_EQ(outside, 0) << "the mark strays off the thumb";
+
+    // The mark goes with the focus.
+    Press(bar.Widget(), Qt::Key_Tab);
+    ASSERT_FALSE(bar.HasFocus());
+    EXPECT_EQ(widget->grab().toImage(), unfocused);
 }
 
 }  // namespace
