@@ -34,7 +34,7 @@ std::string PastedText()
 } // namespace
 
 // Sends the keys a person types, and the text an input method composes, through the facade, so
-// the key handlers see every character; the context menu's Undo is the facade's.
+// the key handlers see every character; the context menu's editing entries are the editing keys.
 class TextBoxKeyRouter : public QObject {
 public:
     TextBoxKeyRouter(TextBox& box, QLineEdit* edit) : QObject(edit), box_(box) {}
@@ -58,9 +58,7 @@ private:
                 return true;
         }
         if (const EditingKey key = EditingKeyOf(pressed); key != EditingKey::None) {
-            box_.TakeTextFromWidget();
-            if (box_.Reachable())
-                Apply(key);
+            Edit(key);
             return true;
         }
         if (TypesNothing(pressed)) {
@@ -73,6 +71,14 @@ private:
         box_.TakeTextFromWidget();
         Type(keys);
         return true;
+    }
+
+    // An editing key or its menu entry: no key handler sees it.
+    void Edit(EditingKey key)
+    {
+        box_.TakeTextFromWidget();
+        if (box_.Reachable())
+            Apply(key);
     }
 
     void Apply(EditingKey key)
@@ -112,21 +118,27 @@ private:
                 return;
     }
 
-    // Qt's standard menu, its Undo made the box's (the widget's own is emptied by every key).
+    // Qt's standard menu, its editing entries made the editing keys: a paste takes the first line
+    // whichever way it is asked for, and the widget's own Undo is emptied by every key.
     void ShowMenu(const QPoint& at)
     {
-        QLineEdit* line = box_.edit();
-        QMenu* menu = line->createStandardContextMenu();
-        // An editable line edit's menu opens with Undo and Redo.
-        if (const QList<QAction*> actions = menu->actions(); !line->isReadOnly() && actions.size() > 1) {
-            QAction* undo = actions[0];
-            QObject::disconnect(undo, nullptr, line, nullptr);
-            undo->setEnabled(box_.CanUndo());
-            QObject::connect(undo, &QAction::triggered, line, [box = &box_] { box->Undo(); });
-            menu->removeAction(actions[1]);  // a second Undo redoes
+        QMenu* menu = box_.edit()->createStandardContextMenu();
+        for (QAction* entry : menu->actions()) {
+            if (IsRedoEntry(*entry))
+                menu->removeAction(entry);  // a second Undo redoes
+            else if (const EditingKey key = EditingKeyOf(*entry); key != EditingKey::None)
+                TakeOver(*entry, key);
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(at);
+    }
+
+    void TakeOver(QAction& entry, EditingKey key)
+    {
+        QObject::disconnect(&entry, &QAction::triggered, nullptr, nullptr);
+        if (key == EditingKey::Undo)
+            entry.setEnabled(box_.CanUndo());
+        QObject::connect(&entry, &QAction::triggered, box_.edit(), [this, key] { Edit(key); });
     }
 
     TextBox& box_;
@@ -137,7 +149,7 @@ TextBox::TextBox(QWidget* parent)
 {
     auto* line = edit();
     line->installEventFilter(new TextBoxKeyRouter(*this, line));
-    // Edits the widget makes by itself (the context menu, a drop, Ctrl+Delete) and caret moves.
+    // Edits the widget makes by itself (a drop, Ctrl+Delete) and caret moves.
     QObject::connect(line, &QLineEdit::textEdited, line, [this] { TakeEditFromWidget(); });
     QObject::connect(line, &QLineEdit::selectionChanged, line, [this] { TakeTextFromWidget(); });
     QObject::connect(line, &QLineEdit::cursorPositionChanged, line, [this] { TakeTextFromWidget(); });
@@ -148,9 +160,10 @@ QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(Widget()); }
 void TextBox::SetText(const std::string& text)
 {
     // As a Windows edit box: the text ends at its first NUL (names read from the unit are often
-    // NUL-padded); what the box shows is all it holds.
+    // NUL-padded), what the box shows is all it holds, and the caret goes to the start, so a text
+    // longer than the box shows its beginning.
     text_ = text.substr(0, text.find('\0'));
-    selStart_ = static_cast<int32_t>(text_.size());
+    selStart_ = 0;
     selLength_ = 0;
     undo_.reset();
     run_ = Run::None;
@@ -316,8 +329,8 @@ void TextBox::ShowText()
         return;
     auto* line = edit();
     const QSignalBlocker block(line);
-    // What the widget inserts by itself (the context menu's Paste, a drop, an input method) stops
-    // at the limit as typing does; a longer text set by code still shows whole.
+    // What the widget inserts by itself (a drop, an input method) stops at the limit as typing
+    // does; a longer text set by code still shows whole.
     const int limit = maxLength_ > 0 ? std::max<int>(maxLength_, static_cast<int>(text_.size())) : UnlimitedLength;
     if (line->maxLength() != limit)
         line->setMaxLength(limit);
@@ -355,8 +368,8 @@ void TextBox::TakeEditFromWidget()
     }
 }
 
-// What the widget inserts by itself (the context menu's Paste, a drop) may hold line breaks and
-// tabs; they leave the box as no key could have typed them, the caret and selection kept on the
+// What the widget inserts by itself (a drop, a middle-click paste) may hold line breaks and tabs;
+// they leave the box as no key could have typed them, the caret and selection kept on the
 // characters they stood by.
 void TextBox::DropControlCharacters()
 {

@@ -13,21 +13,22 @@
 // As in a Windows edit box, these keys type nothing and reach no onKeyPress: Delete deletes the
 // selection or the character after the caret, Shift+Delete cuts, Shift+Insert pastes, Ctrl+Insert
 // copies, Alt+Backspace undoes; any other Alt+key does nothing (Ctrl+Alt, AltGr, types its
-// character). No key puts a control character into the box; a paste takes the clipboard's first
-// line, and what the widget inserts by itself (its menu's Paste, a drop) loses its control
-// characters.
+// character). The context menu's Undo, Cut, Copy, Paste and Delete do what those keys do. No key
+// puts a control character into the box; a paste takes the clipboard's first line, however it is
+// asked for, and what the widget inserts by itself (a drop) loses its control characters.
 //
 // Undo (26, Alt+Backspace, the context menu's Undo) takes back the last edit, the widget's own
-// (a drop, the context menu's Paste) included; a run of typing, or of deleting at one place, is
-// one edit; undoing again redoes it. A text set by code is no edit: after SetText there is nothing
-// to undo. A box whose widget is read-only takes no edit from any key.
+// (a drop) included; a run of typing, or of deleting at one place, is one edit; undoing again
+// redoes it. A text set by code is no edit: after SetText there is nothing to undo. A box whose
+// widget is read-only takes no edit from any key.
 //
 //   TextBox& t = Text3.Add(b, frame.Widget());
 //   t.onKeyPress = [&](int16_t& key) { if (key == 13) ApplyTyped(); else if (!Allowed(key)) key = '?'; };
 //   // test: t.SetText(""); t.UserType("2.3"); t.UserKey(13);
 //
 // Text is one byte per character (Windows-1252). SetText takes the text up to its first NUL, as
-// a Windows edit box does. After SetText the caret stands at the end.
+// a Windows edit box does. After SetText the caret stands at the start with nothing selected, so
+// a text longer than the box shows its beginning.
 #pragma once
 
 #include "ui/control.h"

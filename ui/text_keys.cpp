@@ -3,6 +3,8 @@
 #include "ui/ansi.h"
 #include "ui/key_codes.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -15,6 +17,12 @@ Qt::KeyboardModifiers Held(const QKeyEvent& key)
 
 // DEL and the C0 and C1 control characters never enter a box.
 bool IsControl(char32_t c) { return c < 32 || (c >= 127 && c <= 0x9F); }
+
+// A line edit's menu entry as Qt names it, translated, without the shortcut it may show after a tab.
+bool IsEntry(const QAction& entry, const char* name)
+{
+    return entry.text().section(u'\t', 0, 0) == QCoreApplication::translate("QLineEdit", name);
+}
 
 int16_t AnsiCode(char32_t c)
 {
@@ -65,6 +73,24 @@ EditingKey EditingKeyOf(const QKeyEvent& key)
     }
     return EditingKey::None;
 }
+
+EditingKey EditingKeyOf(const QAction& entry)
+{
+    static constexpr struct {
+        const char* name;
+        EditingKey key;
+    } entries[] = {{"&Undo", EditingKey::Undo},
+                   {"Cu&t", EditingKey::Cut},
+                   {"&Copy", EditingKey::Copy},
+                   {"&Paste", EditingKey::Paste},
+                   {"Delete", EditingKey::Delete}};
+    for (const auto& e : entries)
+        if (IsEntry(entry, e.name))
+            return e.key;
+    return EditingKey::None;
+}
+
+bool IsRedoEntry(const QAction& entry) { return IsEntry(entry, "&Redo"); }
 
 bool TypesNothing(const QKeyEvent& key)
 {

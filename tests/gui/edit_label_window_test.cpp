@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -131,9 +132,13 @@ TEST_F(EditLabelWindowTest, APastedNameStopsAtSixCharacters)
         w.Text1[6].SetText("");
         QGuiApplication::clipboard()->setText(QStringLiteral("TenLetters"));
         auto& edit = *static_cast<QLineEdit*>(w.Text1[6].Widget());
-        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(2, 2), edit.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&edit, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions())
             if (action->text().remove(u'&').startsWith(QStringLiteral("Paste"))) action->trigger();
+        menu->close();
         EXPECT_EQ(edit.text().toStdString(), "TenLet");
         services.answers.push_back(vbYes);
         w.Command1[0].UserClick();

@@ -278,7 +278,7 @@ TEST_F(SetupWizardTest, PagesGoBackAndForthKeepingTheChoices)
     EXPECT_EQ(w.Command1.Caption(), "Siguiente");
     Forward(w, 1);
     EXPECT_EQ(w.Combo1[4].ListIndex(), 1);
-    EXPECT_EQ(w.Text1[3].Text(), "Mid-BX");
+    EXPECT_EQ(w.Text1[3].Text(), "XMid-B");
     ASSERT_TRUE(w.Command3.UserClick());
     ASSERT_TRUE(w.Command3.UserClick());
     ASSERT_TRUE(w.Command3.UserClick());

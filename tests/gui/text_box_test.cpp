@@ -3,6 +3,7 @@
 #include "ui/text_box.h"
 
 #include "ui/ansi.h"
+#include "ui/qt_translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,13 +41,18 @@ void Commit(TextBox& box, const QString& text, int replaced = 0)
 
 QLineEdit& EditOf(TextBox& box) { return *static_cast<QLineEdit*>(box.Widget()); }
 
+// The caret after the box's text, where a person who clicks past its end types.
+void CaretAtEnd(TextBox& box) { box.SetSelStart(static_cast<int32_t>(box.Text().size())); }
+
 // The box's context menu, opened as a right click opens it.
-QMenu* OpenContextMenu(TextBox& box)
+QMenu* OpenContextMenu(QWidget& widget)
 {
-    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(2, 2), box.Widget()->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(box.Widget(), &open);
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(2, 2), widget.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&widget, &open);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
+
+QMenu* OpenContextMenu(TextBox& box) { return OpenContextMenu(*box.Widget()); }
 
 QAction* MenuAction(QMenu& menu, const QString& name)
 {
@@ -54,6 +60,18 @@ QAction* MenuAction(QMenu& menu, const QString& name)
         if (action->text().remove(u'&').startsWith(name))
             return action;
     return nullptr;
+}
+
+// Chooses an entry of the box's context menu ("Paste", "Cut", ...), as a person does.
+void ChooseFromTheContextMenu(QWidget& widget, const QString& entry)
+{
+    QMenu* menu = OpenContextMenu(widget);
+    ASSERT_NE(menu, nullptr);
+    QAction* action = MenuAction(*menu, entry);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    menu->close();
 }
 
 void UndoFromTheContextMenu(TextBox& box)
@@ -120,10 +138,82 @@ TEST(TextBox, TextSetByCodeEndsAtItsFirstNul)
         NumericBox fixture;
         fixture.box.SetText(c.set);
         EXPECT_EQ(fixture.box.Text(), c.held);
+        fixture.box.SetSelStart(1000);
         EXPECT_EQ(fixture.box.SelStart(), static_cast<int32_t>(c.held.size()));
         fixture.box.UserType("!");
-        EXPECT_EQ(fixture.box.Text(), c.held + "?") << "typing goes on after the name";
+        EXPECT_EQ(fixture.box.Text(), c.held + "?") << "typing at the end goes on right after the name";
     }
+}
+
+// The character at the left edge of what a box shows: the widget scrolls its text to the caret as
+// it paints.
+int FirstShownCharacter(TextBox& box)
+{
+    QLineEdit& edit = EditOf(box);
+    edit.grab();
+    return edit.cursorPositionAt(QPoint(edit.contentsRect().left() + 1, edit.height() / 2));
+}
+
+// As a Windows edit box: a text the program writes leaves the caret at its start with nothing
+// selected, so a box too narrow for it shows its beginning ("-0.19999", not "999999"), whatever
+// the box showed before. The program's own caret and selection writes still move the view, and
+// typing goes in where the caret is.
+TEST(TextBox, ATextSetByCodeShowsItsBeginning)
+{
+    const std::string written = "-0.199999999999999";
+    const int end = static_cast<int>(written.size());
+    const struct {
+        const char* name;
+        std::function<void(TextBox&)> before;
+    } befores[] = {
+        {"a new box", [](TextBox&) {}},
+        {"a box the user typed to its end",
+         [](TextBox& box) {
+             box.SetText("");
+             box.UserType("12345678901234567890");
+             EXPECT_GT(FirstShownCharacter(box), 0);
+         }},
+        {"a box showing its tail", [&](TextBox& box) {
+             box.SetText(written);
+             box.SetSelStart(end);
+             EXPECT_GT(FirstShownCharacter(box), 0);
+         }},
+        {"a box with a selection", [&](TextBox& box) {
+             box.SetText(written);
+             box.SetSelStart(3);
+             box.SetSelLength(9);
+         }},
+    };
+    for (const auto& before : befores) {
+        SCOPED_TRACE(before.name);
+        QWidget window;
+        TextBox box(&window);
+        box.Move(0, 0, 600, 300);  // a threshold box's width: a few characters
+        before.before(box);
+        box.SetText(written);
+        EXPECT_EQ(box.SelStart(), 0);
+        EXPECT_EQ(box.SelLength(), 0);
+        EXPECT_EQ(EditOf(box).cursorPosition(), 0);
+        EXPECT_FALSE(EditOf(box).hasSelectedText());
+        EXPECT_EQ(FirstShownCharacter(box), 0);
+
+        box.SetSelStart(end);
+        EXPECT_GT(FirstShownCharacter(box), 0) << "the program's caret at the end shows the tail";
+        box.SetSelStart(0);
+        box.SetSelLength(2);
+        EXPECT_EQ(EditOf(box).selectedText(), QStringLiteral("-0"));
+        box.UserType("5");
+        EXPECT_EQ(box.Text(), "5.199999999999999");
+        EXPECT_EQ(box.SelStart(), 1);
+    }
+
+    // Typing into a short text set by code goes in at its start, as on Windows; a key handler's
+    // "?" lands where the caret is.
+    NumericBox fixture;
+    fixture.box.SetText("12");
+    fixture.box.UserType("3x");
+    EXPECT_EQ(fixture.box.Text(), "3?12");
+    EXPECT_EQ(fixture.box.SelStart(), 2);
 }
 
 TEST(TextBox, KeyHandlerMayReplaceTheTypedKey)
@@ -159,6 +249,7 @@ TEST(TextBox, DroppedKeyAndBlankReplacement)
             key = ' ';
     };
     box.SetText("1");
+    CaretAtEnd(box);
     box.UserType("2ax");
     EXPECT_EQ(box.Text(), "12 ");
 }
@@ -201,15 +292,9 @@ TEST(TextBox, MaxLengthHoldsForEveryWayTextEnters)
         {"context menu Paste", true,
          [](QLineEdit& edit) {
              QGuiApplication::clipboard()->setText(QStringLiteral("TenLetters"));
-             std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-             QAction* paste = nullptr;
-             for (QAction* action : menu->actions())
-                 if (action->text().remove(u'&').startsWith(QStringLiteral("Paste"))) paste = action;
-             ASSERT_NE(paste, nullptr);
-             ASSERT_TRUE(paste->isEnabled());
-             paste->trigger();
+             ChooseFromTheContextMenu(edit, QStringLiteral("Paste"));
          }},
-        {"paste", true,
+        {"the widget's own paste", true,
          [](QLineEdit& edit) {
              QGuiApplication::clipboard()->setText(QStringLiteral("TenLetters"));
              edit.paste();
@@ -272,13 +357,10 @@ TEST(TextBox, TextTheWidgetInsertsLosesItsControlCharacters)
         const char* name;
         std::function<void(QLineEdit&)> enter;
     } ways[] = {
-        {"context menu Paste",
+        {"the widget's own paste",
          [&](QLineEdit& edit) {
              QGuiApplication::clipboard()->setText(pasted);
-             std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-             QAction* paste = MenuAction(*menu, QStringLiteral("Paste"));
-             ASSERT_NE(paste, nullptr);
-             paste->trigger();
+             edit.paste();
          }},
         {"insert", [&](QLineEdit& edit) { edit.insert(pasted); }},
     };
@@ -488,9 +570,126 @@ TEST(TextBox, NoKeyPutsAControlCharacterIntoTheBox)
         QWidget window;
         TextBox box(&window);
         box.SetText("ab");
+        CaretAtEnd(box);
         c.key(box);
         EXPECT_EQ(box.Text(), c.after);
     }
+}
+
+// The context menu's Paste, Cut and Delete edit as Shift+Insert, Shift+Delete and Delete do, as
+// in a Windows edit box: the same text, caret, clipboard and undo step, no key handler run, and
+// the widget reports the change no differently. A paste takes the clipboard's first line however
+// it is asked for.
+TEST(TextBox, TheContextMenuEditsAsTheKeysDo)
+{
+    struct Case {
+        const char* entry;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* before;
+        int selStart, selLength, maxLength;
+        QString clipboard;
+        const char* after;
+        int caret;
+        QString clipboardAfter;
+    };
+    const QString lines = QStringLiteral("Out\t1\r\nB");
+    const Case cases[] = {
+        {"Paste", Qt::Key_Insert, Qt::ShiftModifier, "[]", 1, 0, 0, lines, "[Out1]", 5, lines},
+        {"Paste", Qt::Key_Insert, Qt::ShiftModifier, "Low-A ", 3, 2, 6, QStringLiteral("TenLetters"), "LowTe ", 5,
+         QStringLiteral("TenLetters")},
+        {"Paste", Qt::Key_Insert, Qt::ShiftModifier, "12.5", 0, 4, 0, QStringLiteral("\r\nB"), "", 0,
+         QStringLiteral("\r\nB")},
+        {"Cut", Qt::Key_Delete, Qt::ShiftModifier, "12.5", 1, 2, 0, QStringLiteral("kept"), "15", 1,
+         QStringLiteral("2.")},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, "12.5", 1, 2, 0, QStringLiteral("kept"), "15", 1,
+         QStringLiteral("kept")},
+    };
+    struct Outcome {
+        std::string text;
+        int32_t selStart, selLength;
+        std::string shown, clipboard;
+        int keyPresses = 0, keyDowns = 0, widgetChanges = 0;
+        std::string undone;
+        int32_t undoneStart, undoneLength;
+    };
+    for (const Case& c : cases) {
+        const auto edit = [&](bool fromTheMenu) {
+            QWidget window;
+            TextBox box(&window);
+            box.Move(0, 0, 1500, 300);
+            box.SetMaxLength(c.maxLength);
+            box.SetText(c.before);
+            box.SetSelStart(c.selStart);
+            box.SetSelLength(c.selLength);
+            Outcome o;
+            box.onKeyPress = [&](int16_t&) { ++o.keyPresses; };
+            box.onKeyDown = [&](int16_t&, int16_t) { ++o.keyDowns; };
+            QObject::connect(&EditOf(box), &QLineEdit::textChanged, [&] { ++o.widgetChanges; });
+            QObject::connect(&EditOf(box), &QLineEdit::textEdited, [&] { ++o.widgetChanges; });
+            QGuiApplication::clipboard()->setText(c.clipboard);
+            if (fromTheMenu)
+                ChooseFromTheContextMenu(*box.Widget(), QString::fromLatin1(c.entry));
+            else
+                Press(box, c.key, c.modifiers, c.key == Qt::Key_Delete ? QStringLiteral("\x7f") : QString());
+            o.text = box.Text();
+            o.selStart = box.SelStart();
+            o.selLength = box.SelLength();
+            o.shown = EditOf(box).text().toStdString();
+            o.clipboard = QGuiApplication::clipboard()->text().toStdString();
+            box.onKeyPress = nullptr;
+            box.onKeyDown = nullptr;
+            Press(box, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+            o.undone = box.Text();
+            o.undoneStart = box.SelStart();
+            o.undoneLength = box.SelLength();
+            return o;
+        };
+        SCOPED_TRACE(std::string(c.entry) + " into \"" + c.before + "\"");
+        const Outcome byKey = edit(false);
+        const Outcome byMenu = edit(true);
+        for (const Outcome& o : {byKey, byMenu}) {
+            EXPECT_EQ(o.text, c.after);
+            EXPECT_EQ(o.shown, c.after);
+            EXPECT_EQ(o.selStart, c.caret);
+            EXPECT_EQ(o.selLength, 0);
+            EXPECT_EQ(o.clipboard, c.clipboardAfter.toStdString());
+            EXPECT_EQ(o.undone, c.before) << "the edit is one step to undo";
+            EXPECT_EQ(o.undoneStart, c.selStart);
+            EXPECT_EQ(o.undoneLength, c.selLength);
+        }
+        EXPECT_EQ(byMenu.keyPresses, 0);
+        EXPECT_EQ(byMenu.keyDowns, 0);
+        EXPECT_EQ(byKey.keyPresses, 0);
+        EXPECT_EQ(byMenu.widgetChanges, byKey.widgetChanges);
+    }
+}
+
+// Under Qt's Spanish texts the menu reads "Pegar", "Deshacer", ...: its entries are still the keys'.
+TEST(TextBox, TheSpanishContextMenuEditsAsTheKeysDo)
+{
+    const std::unique_ptr<QTranslator> spanish = LoadQtTranslation(QLocale(QLocale::Spanish, QLocale::Spain));
+    ASSERT_NE(spanish, nullptr);
+    QWidget window;
+    TextBox box(&window);
+    int keyPresses = 0;
+    box.onKeyPress = [&](int16_t&) { ++keyPresses; };
+    box.SetText("[]");
+    box.SetSelStart(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Out\t1\r\nB"));
+    ChooseFromTheContextMenu(*box.Widget(), QStringLiteral("Pegar"));
+    EXPECT_EQ(box.Text(), "[Out1]");
+    EXPECT_EQ(keyPresses, 0);
+
+    QMenu* menu = OpenContextMenu(box);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(MenuAction(*menu, QStringLiteral("Rehacer")), nullptr) << "a second Undo redoes";
+    QAction* undo = MenuAction(*menu, QStringLiteral("Deshacer"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    menu->close();
+    EXPECT_EQ(box.Text(), "[]");
 }
 
 // Alt+key types nothing and reaches no key handler, as on Windows; KeyDown still sees it. AltGr
@@ -611,6 +810,7 @@ TEST(TextBox, UndoTakesBackTheLastEditAndAgainRedoesIt)
             NumericBox fixture;
             TextBox& box = fixture.box;
             box.SetText("12.5");
+            CaretAtEnd(box);
             edit.make(box);
             EXPECT_EQ(box.Text(), edit.edited);
             way.undo(box);
@@ -644,7 +844,7 @@ TEST(TextBox, NothingIsUndoneAfterSetTextOrWhenTheHandlerDropsCtrlZ)
         if (key == 26) key = 0;
     };
     Press(box, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
-    EXPECT_EQ(box.Text(), "74");
+    EXPECT_EQ(box.Text(), "47");
     box.onKeyPress = filter;
     EXPECT_TRUE(box.UserKey(26));
     EXPECT_EQ(box.Text(), "7");
@@ -688,6 +888,7 @@ TEST(TextBox, ComposedTextGoesThroughTheKeyHandlerCharacterByCharacter)
         std::vector<int16_t> keys;
         box.onKeyPress = [&](int16_t& key) { keys.push_back(key); };
         box.SetText("pa");
+        CaretAtEnd(box);
         c.enter(box);
         EXPECT_EQ(keys, c.keys);
         EXPECT_EQ(box.Text(), c.after);
@@ -697,6 +898,7 @@ TEST(TextBox, ComposedTextGoesThroughTheKeyHandlerCharacterByCharacter)
     // A value box's filter refuses a composed letter as it refuses a typed one.
     NumericBox fixture;
     fixture.box.SetText("12");
+    CaretAtEnd(fixture.box);
     Commit(fixture.box, QStringLiteral("\u00e1"));
     EXPECT_EQ(fixture.box.Text(), "12?");
 }

@@ -110,9 +110,9 @@ TEST_F(CrossoverControlsTest, RefusedKeysAndUnreadableBoxesWarnAndTypeAQuestionM
     Stand(0, 1000, 6);
     panel->Text8[0].SetText("12");
     ASSERT_TRUE(panel->Text8[0].UserType("a"));
-    EXPECT_EQ(panel->Text8[0].Text(), "12?");
+    EXPECT_EQ(panel->Text8[0].Text(), "?12");
     ASSERT_TRUE(panel->Text8[0].UserKey(13));
-    EXPECT_EQ(panel->Text8[0].Text(), "12??");
+    EXPECT_EQ(panel->Text8[0].Text(), "??12");
     panel->Text8[0].SetText("");
     ASSERT_TRUE(panel->Text8[0].UserKey(13));
     EXPECT_EQ(panel->Text8[0].Text(), "?");

@@ -103,12 +103,12 @@ TEST_F(DynamicsKnobsTest, RatioBoxRefusesABlankTextOrNoNumberBeforeItsColon)
     for (const char* text : {"", "   ", ":1"}) {
         w->Text401[0].SetText(text);
         w->Text401[0].UserKey(13);
-        EXPECT_EQ(w->Text401[0].Text(), std::string(text) + "?") << '"' << text << '"';
+        EXPECT_EQ(w->Text401[0].Text(), "?" + std::string(text)) << '"' << text << '"';
     }
     EXPECT_EQ(services.messages.size(), 3u);
     w->Text401[0].SetText("4");
     w->Text401[0].UserKey(':');
-    EXPECT_EQ(w->Text401[0].Text(), "4?");
+    EXPECT_EQ(w->Text401[0].Text(), "?4");
     EXPECT_EQ(services.messages.size(), 4u);
     EXPECT_TRUE(TakeRequests().empty());
 }

@@ -293,7 +293,7 @@ TEST_F(KnobGestureTest, TheKeyFilterTurnsSeparatorsAndRefusesOtherKeysWithAWarni
     for (const char* text : {"", "-"}) {
         box.SetText(text);
         box.UserKey(13);
-        EXPECT_EQ(box.Text(), std::string(text) + "?") << text;
+        EXPECT_EQ(box.Text(), "?" + std::string(text)) << text;
     }
     EXPECT_EQ(services.messages.size(), 3u);
     EXPECT_TRUE(TakeRequests().empty());

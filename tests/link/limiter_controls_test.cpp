@@ -210,9 +210,9 @@ TEST_F(LimiterKnobsTest, LettersAndUnreadableBoxesWarn)
     TextBox& box = panel->Text11[4];
     box.SetText("1");
     ASSERT_TRUE(box.UserType("x"));
-    EXPECT_EQ(box.Text(), "1?");
+    EXPECT_EQ(box.Text(), "?1");
     ASSERT_TRUE(box.UserKey(13));
-    EXPECT_EQ(box.Text(), "1??");
+    EXPECT_EQ(box.Text(), "??1");
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_EQ(services.messages[1].text, "  Valor incorrecto");
     EXPECT_EQ(services.messages[1].title, "Advertencia");

@@ -149,7 +149,7 @@ TEST_F(PeqSectionControlsTest, FrequencyBoxTakesDigitsOnlyAndClampsOnEnter)
     for (char key : {'.', '-'}) {
         w->Text4[S].SetText("12");
         w->Text4[S].UserKey(key);
-        EXPECT_EQ(w->Text4[S].Text(), "12?");
+        EXPECT_EQ(w->Text4[S].Text(), "?12");
     }
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_EQ(services.messages[1].text, "  Valor incorrecto");
@@ -183,7 +183,7 @@ TEST_F(PeqSectionControlsTest, BandwidthBoxReadsFourCharactersOrTheWholeCommaTex
     // A refused key becomes a blank.
     w->Text5[S].SetText("1");
     w->Text5[S].UserKey('q');
-    EXPECT_EQ(w->Text5[S].Text(), "1 ");
+    EXPECT_EQ(w->Text5[S].Text(), " 1");
     EXPECT_EQ(services.messages.size(), 1u);
 }
 

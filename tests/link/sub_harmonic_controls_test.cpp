@@ -137,9 +137,9 @@ TEST_F(SubHarmonicControlsTest, ALetterWarnsAndTypesAQuestionMarkEachTime)
     TextBox& box = panel->Text6[1];
     box.SetText("4");
     ASSERT_TRUE(box.UserType("k"));
-    EXPECT_EQ(box.Text(), "4?");
+    EXPECT_EQ(box.Text(), "?4");
     ASSERT_TRUE(box.UserKey(13));
-    EXPECT_EQ(box.Text(), "4??");
+    EXPECT_EQ(box.Text(), "??4");
     ASSERT_EQ(services.messages.size(), 2u);
     for (const auto& message : services.messages) {
         EXPECT_EQ(message.text, "  Valor incorrecto");
