@@ -8,6 +8,16 @@
 namespace {
 
 constexpr int LastBand = RtaBandCount - 1;
+constexpr int LastCyclesIndex = 8;
+constexpr int LastMode = 1;
+constexpr int LastAveraging = 7;
+constexpr int LastPrecision = 2;
+constexpr int LastSampleSizeCode = 5;
+
+// `field` when it lies within first..last, else 0.
+int16_t Within(int16_t field, int first, int last) { return field >= first && field <= last ? field : 0; }
+
+bool IsMeasuresCode(int16_t code) { return code == 0 || code == 1 || code == 3 || code == 7; }
 
 std::array<int16_t, 12> Fields(const RtaSettingsRecord& r)
 {
@@ -52,7 +62,11 @@ RtaSettingsRecord ReadRtaSettingsFile(const std::string& path)
 {
     std::array<uint8_t, RtaSettingsBytes> bytes{};
     const std::size_t got = ReadDataFileBytes(path, bytes.data(), bytes.size());
-    return RtaSettingsFromBytes(bytes.data(), got);
+    const RtaSettingsRecord read = RtaSettingsFromBytes(bytes.data(), got);
+    const RtaSettingsRecord sound = SoundRtaSettings(read);
+    // Not reported here: the window saves the record again as it opens, and says so if that fails.
+    if (sound != read) WriteRtaSettingsFile(path, sound);
+    return sound;
 }
 
 bool WriteRtaSettingsFile(const std::string& path, const RtaSettingsRecord& record)
@@ -107,4 +121,23 @@ BandRange RuleHighestBand(int picked, int lowestBand)
     int lowest = std::clamp(lowestBand, 0, LastBand);
     if (highest - lowest < 3) lowest = std::max(highest - 3, 0);
     return {lowest, highest};
+}
+
+RtaSettingsRecord SoundRtaSettings(RtaSettingsRecord record)
+{
+    record.CyclesIndex = Within(record.CyclesIndex, 0, LastCyclesIndex);
+    record.Mode = Within(record.Mode, 0, LastMode);
+    record.Averaging = Within(record.Averaging, 0, LastAveraging);
+    record.Precision = Within(record.Precision, 0, LastPrecision);
+    record.LowestBand = Within(record.LowestBand, 0, LastBand);
+    record.HighestBand = Within(record.HighestBand, 0, LastBand);
+    for (int16_t& code : record.Measures)
+        if (!IsMeasuresCode(code)) code = 0;
+    for (int16_t& code : record.SampleSize) code = Within(code, 0, LastSampleSizeCode);
+    if (record.HighestBand - record.LowestBand < 3) {
+        const BandRange range = RuleHighestBand(record.HighestBand, record.LowestBand);
+        record.LowestBand = static_cast<int16_t>(range.Lowest);
+        record.HighestBand = static_cast<int16_t>(range.Highest);
+    }
+    return record;
 }

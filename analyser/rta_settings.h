@@ -37,8 +37,10 @@ std::array<uint8_t, RtaSettingsBytes> RtaSettingsToBytes(const RtaSettingsRecord
 RtaSettingsRecord RtaSettingsFromBytes(const uint8_t* bytes, std::size_t count);
 
 // The file opened for reading and writing (a missing one is created empty);
-// fields it does not hold read 0. A file that cannot be opened, or is no
-// regular file, reads all 0 and stays as it is.
+// fields it does not hold read 0. The record read is made sound
+// (SoundRtaSettings) and, where that changed anything, written back, so that
+// the file holds a sound record again. A file that cannot be opened, or is no
+// regular file, reads as an empty one and stays as it is.
 RtaSettingsRecord ReadRtaSettingsFile(const std::string& path);
 // Writes the 24 bytes at offset 0, keeping a longer file's tail; false when
 // the file could not be written.
@@ -69,3 +71,11 @@ struct BandRange {
 };
 BandRange RuleLowestBand(int picked, int highestBand);
 BandRange RuleHighestBand(int picked, int lowestBand);
+
+// The record with every field within its values: cycles index 0..8, mode
+// 0..1, averaging 0..7, precision 0..2, bands 0..27, measures codes 0, 1, 3
+// or 7, sample-size codes 0..5. A field outside them takes the value a missing
+// file gives it, 0. A band range then narrower than three bands (an inverted
+// one included) is put right as a pick of its highest band would be
+// (RuleHighestBand): the lowest band stays where the top allows it.
+RtaSettingsRecord SoundRtaSettings(RtaSettingsRecord record);

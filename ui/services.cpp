@@ -64,6 +64,30 @@ bool ReplaceAgreed(const std::string& path, const std::string& title)
     return MsgBox(ReplaceQuestion(name), vbYesNo + vbExclamation, title) == vbYes;
 }
 
+// A typed name as the file name a dialog proposes in its folder, which the dialog takes as that
+// name and nothing else. A name names no folder: each "/" becomes "-", and so does each "\", the
+// separator of the systems the program's files travel to. The dialog reads a text in double
+// quotes as a list of names and a leading "~" as a home folder: each double quote becomes two
+// single ones (15" Sub -> 15'' Sub), a leading "~" a "-". A name left as "." or "..", the folder
+// itself or its parent, proposes nothing.
+std::string ProposedFileName(const std::string& typed)
+{
+    std::string name;
+    for (const char c : typed) {
+        if (c == '/' || c == '\\')
+            name += '-';
+        else if (c == '"')
+            name += "''";
+        else
+            name += c;
+    }
+    if (!name.empty() && name.front() == '~')
+        name.front() = '-';
+    if (name == "." || name == "..")
+        return {};
+    return FileNameOfText(name);
+}
+
 } // namespace
 
 Services& CurrentServices()
@@ -84,14 +108,14 @@ int16_t MsgBox(const std::string& text, int32_t buttons, const std::string& titl
 std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request)
 {
     FileDialogRequest asked = request;
-    asked.fileName = FileNameOfText(request.fileName);
+    asked.fileName = ProposedFileName(request.fileName);
     return CurrentServices().OpenFileDialog(asked);
 }
 
 std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request)
 {
     FileDialogRequest asked = request;
-    asked.fileName = FileNameOfText(request.fileName);
+    asked.fileName = ProposedFileName(request.fileName);
     for (;;) {
         const std::optional<std::string> chosen = CurrentServices().SaveFileDialog(asked);
         if (!chosen)

@@ -53,7 +53,10 @@ struct FileDialogRequest {
     std::string filter;
     std::string initialFolder;
     // The proposed name. Callers of ShowOpenDialog / ShowSaveDialog give it as a text of the
-    // program (a typed name); the dialog services get it as a file name (FileNameOfText).
+    // program (a typed name, which may hold any character); the dialog services get it as a file
+    // name in the folder (FileNameOfText) that the dialog cannot read as anything else: each "/"
+    // and "\" made "-" ("AC/DC Sub" -> "AC-DC Sub"), each double quote two single ones, a
+    // leading "~" a "-", and nothing for a name that would be "." or "..".
     std::string fileName;
     std::string title;
 };

@@ -60,7 +60,11 @@ protected:
 TEST_F(PipeInPlace, ADataFileThatIsAPipeCountsAsMissing)
 {
     ExpectEachLeavesThePipe(folder, {
-        {"read/RtaPar.ini", [](const std::string& path) { return ReadRtaSettingsFile(path) == RtaSettingsRecord{}; }},
+        {"read/RtaPar.ini", [](const std::string& path) {
+             RtaSettingsRecord empty;  // as a missing file reads
+             empty.HighestBand = 3;
+             return ReadRtaSettingsFile(path) == empty;
+         }},
         {"write/RtaPar.ini", [](const std::string& path) {
              RtaSettingsRecord record;
              record.CyclesIndex = 3;

@@ -37,13 +37,30 @@ TEST(RtaSettingsRecord, TwelveLittleEndianFieldsInTheirOrder)
     EXPECT_EQ(RtaSettingsFromBytes(expected.data(), expected.size()), record);
 }
 
-TEST(RtaSettingsFile, MissingFileIsCreatedEmptyAndReadsZero)
+std::vector<uint8_t> RecordBytes(std::initializer_list<int16_t> fields)
+{
+    std::vector<uint8_t> bytes;
+    for (const int16_t f : fields) {
+        bytes.push_back(uint8_t(uint16_t(f) & 0xFF));
+        bytes.push_back(uint8_t(uint16_t(f) >> 8));
+    }
+    return bytes;
+}
+
+RtaSettingsRecord Record(std::initializer_list<int16_t> fields)
+{
+    const auto bytes = RecordBytes(fields);
+    return RtaSettingsFromBytes(bytes.data(), bytes.size());
+}
+
+// A missing file reads as an empty one: every field 0 but the highest band, which the band rules
+// put three bands above the lowest; the file is written with that record at once.
+TEST(RtaSettingsFile, MissingFileIsCreatedWithTheDefaults)
 {
     TempFolder folder;
     const std::string path = folder.File("RtaPar.ini");
-    EXPECT_EQ(ReadRtaSettingsFile(path), RtaSettingsRecord{});
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(ReadRtaSettingsFile(path), Record({0, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(FileBytes(path), RecordBytes({0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(RtaSettingsFile, ShortFileLeavesTheLaterFieldsZero)
@@ -55,7 +72,61 @@ TEST(RtaSettingsFile, ShortFileLeavesTheLaterFieldsZero)
     expected.CyclesIndex = 4;
     expected.Mode = 1;
     expected.Averaging = 3;
+    expected.HighestBand = 3;
     EXPECT_EQ(ReadRtaSettingsFile(path), expected);
+}
+
+// A field outside its values reads as a missing file gives it (0); a band range narrower than
+// three bands, or upside down, is then put right as a pick of its highest band is: highest :=
+// lowest + 3, and where that passes the last band (27) the lowest moves down to 24. The file is
+// written back with what was read, its tail kept; a sound file is left as it is.
+TEST(RtaSettingsFile, DamagedFieldsReadAsDefaultsAndTheFileIsWrittenSound)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+        std::vector<uint8_t> read;  // also the file's first 24 bytes after
+    };
+    const std::vector<uint8_t> tail = {0xAA, 0xBB};
+    auto withTail = [&tail](std::vector<uint8_t> bytes) {
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        return bytes;
+    };
+    const Case cases[] = {
+        {"every field beyond its values", RecordBytes({100, 5, -3, 7, 40, -5, 9, 2, -1, 6, -1, 0x7FFF}),
+         RecordBytes({0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0})},
+        {"each field one past its last value", RecordBytes({9, 2, 8, 3, 28, 28, 8, 4, 2, 6, 6, 6}),
+         RecordBytes({0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0})},
+        {"each field one below its first value", RecordBytes({-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}),
+         RecordBytes({0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0})},
+        {"each field at its last value", RecordBytes({8, 1, 7, 2, 24, 27, 7, 3, 1, 5, 5, 5}),
+         RecordBytes({8, 1, 7, 2, 24, 27, 7, 3, 1, 5, 5, 5})},
+        {"an upside-down range", RecordBytes({3, 0, 5, 2, 20, 10, 1, 0, 0, 5, 4, 2}),
+         RecordBytes({3, 0, 5, 2, 20, 23, 1, 0, 0, 5, 4, 2})},
+        {"a range two bands wide", RecordBytes({3, 0, 5, 2, 14, 16, 1, 0, 0, 5, 4, 2}),
+         RecordBytes({3, 0, 5, 2, 14, 17, 1, 0, 0, 5, 4, 2})},
+        {"a narrow range at the top", RecordBytes({3, 0, 5, 2, 26, 27, 1, 0, 0, 5, 4, 2}),
+         RecordBytes({3, 0, 5, 2, 24, 27, 1, 0, 0, 5, 4, 2})},
+        {"a highest band beyond the bands", RecordBytes({3, 0, 5, 2, 5, 30, 1, 0, 0, 5, 4, 2}),
+         RecordBytes({3, 0, 5, 2, 5, 8, 1, 0, 0, 5, 4, 2})},
+        {"a lowest band beyond the bands", RecordBytes({3, 0, 5, 2, 28, 20, 1, 0, 0, 5, 4, 2}),
+         RecordBytes({3, 0, 5, 2, 0, 20, 1, 0, 0, 5, 4, 2})},
+        {"measures codes that are no count of measures", RecordBytes({3, 0, 5, 2, 4, 20, 2, 4, 5, 5, 4, 2}),
+         RecordBytes({3, 0, 5, 2, 4, 20, 0, 0, 0, 5, 4, 2})},
+        {"a short file whose range ends in the missing fields", RecordBytes({4, 1, 3, 1, 10}),
+         RecordBytes({4, 1, 3, 1, 10, 13, 0, 0, 0, 0, 0, 0})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string path = folder.File("RtaPar.ini");
+        const bool whole = c.file.size() == RtaSettingsBytes;
+        WriteBytes(path, whole ? withTail(c.file) : c.file);
+
+        const auto read = RtaSettingsToBytes(ReadRtaSettingsFile(path));
+        EXPECT_EQ(std::vector<uint8_t>(read.begin(), read.end()), c.read);
+        EXPECT_EQ(FileBytes(path), whole ? withTail(c.read) : c.read);
+    }
 }
 
 TEST(RtaSettingsFile, WritingKeepsALongerFilesTail)

@@ -1,5 +1,6 @@
 // The services' test double and the timer facade: nothing blocks, everything is recorded.
 #include "support/file_bytes.h"
+#include "support/qt/modal_driver.h"
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
 #include "ui/command_button.h"
@@ -206,59 +207,18 @@ TEST(ProductionSaveDialog, AsksOnlyAboutTheNameThatWillBeWritten)
     WriteBytes(folder.File("Bafle v1.2"), {1});
     WriteBytes(folder.File("Bafle v1.2.fsp"), {2});
 
-    // Acts on each box as it shows, from outside the driver's own turn (a box may open a box of its
-    // own, whose loop must still see the driver). After a bounded number of turns of the event
-    // loop it closes whatever is open, so a box that never comes or never goes cannot hold the test.
-    std::vector<std::string> questions;
-    std::vector<QString> boxTitles;
+    ModalDriver driver;
     QString dialogTitle;
-    std::set<QWidget*> handled;
-    int turns = 0;
-    QTimer driver;
-    driver.setInterval(0);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++turns > 5000) {
-            if (turns == 5001) ADD_FAILURE() << "the dialog did not end";
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-            return;
-        }
-        if (modal == nullptr || handled.count(modal) != 0) return;
-        handled.insert(modal);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            questions.push_back(box->text().toStdString());
-            boxTitles.push_back(box->windowTitle());
-            QMetaObject::invokeMethod(
-                box,
-                [box] {
-                    if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                        yes->click();
-                    else
-                        box->reject();
-                },
-                Qt::QueuedConnection);
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name == nullptr) {
-                ADD_FAILURE() << "no name box in the dialog";
-                dialog->reject();
-                return;
-            }
-            dialogTitle = dialog->windowTitle();
-            name->setText(QStringLiteral("Bafle v1.2"));
-            // As its Save button does.
-            QMetaObject::invokeMethod(dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); },
-                                      Qt::QueuedConnection);
-        }
-    });
-    driver.start();
+    driver.onFileDialog = [&dialogTitle](QFileDialog& dialog) {
+        dialogTitle = dialog.windowTitle();
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Bafle v1.2"));
+    };
     const auto path = ShowSaveDialog({"file speaker preset (*.fsp)|*.fsp", folder.Path(), "", ""});
-    driver.stop();
 
     EXPECT_EQ(path, std::optional<std::string>(folder.File("Bafle v1.2.fsp")));
-    EXPECT_EQ(questions, std::vector<std::string>{"Bafle v1.2.fsp already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(driver.boxes, std::vector<std::string>{"Bafle v1.2.fsp already exists.\nDo you want to replace it?"});
     EXPECT_EQ(dialogTitle, QStringLiteral("Save As"));
-    EXPECT_EQ(boxTitles, std::vector<QString>{dialogTitle}) << "the question is titled as the dialog";
+    EXPECT_EQ(driver.boxTitles, std::vector<std::string>{dialogTitle.toStdString()}) << "the question is titled as the dialog";
 }
 
 TEST(ScriptedServices, SleepIsRecordedAndReturnsAtOnce)

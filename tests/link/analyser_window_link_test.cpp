@@ -114,13 +114,13 @@ TEST_F(AnalyserWindowTest, FirstOpeningWritesTheRecordAndSendsTheSlowSetup)
     EXPECT_EQ(w.Combo5[3].Text(), "Inteligente");
     EXPECT_EQ(w.Combo5[2].Text(), "Low: <+/-3dB>");
     EXPECT_EQ(w.Combo5[0].Text(), "31.5 Hz");
-    EXPECT_EQ(w.Combo5[1].Text(), "31.5 Hz");
+    EXPECT_EQ(w.Combo5[1].Text(), "63 Hz");
     EXPECT_EQ(w.Combo5[0].List(27), "16000 Hz");
     EXPECT_EQ(w.Combo12.Text(), "Slow");
     EXPECT_EQ(w.Combo7.Text(), "256 samples");
     EXPECT_EQ(w.Combo10[0].Text(), "2");
     EXPECT_EQ(w.Combo11[0].Text(), "32768");
-    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 0, 1, 0, 0, 5, 4, 2}));
+    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 3, 1, 0, 0, 5, 4, 2}));
     EXPECT_EQ(Sent(), std::vector<DeviceFrame>(7, Request(CmdSetAnalyserSetup, SlowSetup)))
         << "one from each hidden selector's handler, one from the preset";
     EXPECT_EQ(AnalyserPollPaused, False);
@@ -147,6 +147,29 @@ TEST_F(AnalyserWindowTest, OpeningStartsInIntelligentModeWithSlowWhateverTheFile
     EXPECT_EQ(FileBytes(SettingsPath()), expected) << "mode 0 and the Slow codes; the tail kept";
 }
 
+// A damaged "RtaPar.ini": each field beyond its values opens as its default, the band range the
+// defaults leave (31.5 Hz to 31.5 Hz) as the band rules put it right, and the file is written
+// sound; the target bars of that range are green.
+TEST_F(AnalyserWindowTest, ADamagedSettingsFileOpensPutRightAndIsWrittenSound)
+{
+    WriteBytes(SettingsPath(), RecordBytes({100, 5, -3, 7, 40, -5, 9, 2, -1, 6, -1, 0x7FFF}));
+    FrmRTAWizard& w = Open();
+
+    EXPECT_EQ(w.Combo4.Text(), "2");
+    EXPECT_EQ(w.Combo5[3].Text(), "Inteligente");
+    EXPECT_EQ(w.Combo5[2].Text(), "Low: <+/-3dB>");
+    EXPECT_EQ(w.Combo5[0].Text(), "31.5 Hz");
+    EXPECT_EQ(w.Combo5[1].Text(), "63 Hz");
+    EXPECT_EQ(w.Combo7.Text(), "256 samples");
+    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 3, 1, 0, 0, 5, 4, 2}));
+    EXPECT_TRUE(services.messages.empty());
+
+    ASSERT_TRUE(w.Label5[0].UserClick());
+    ASSERT_TRUE(w.Label8.UserClick());
+    for (int k = 0; k < 28; ++k)
+        EXPECT_EQ(w.Frame12[28 + k].BackColor(), k <= 3 ? RGB(0, 255, 0) : RGB(192, 192, 192)) << "band " << k;
+}
+
 TEST_F(AnalyserWindowTest, PickingFastSendsOneSetupAndSavesIt)
 {
     FrmRTAWizard& w = Open();
@@ -154,14 +177,14 @@ TEST_F(AnalyserWindowTest, PickingFastSendsOneSetupAndSavesIt)
 
     ASSERT_TRUE(w.Combo12.UserSelect(1));
     EXPECT_EQ(Sent(), std::vector<DeviceFrame>{Request(CmdSetAnalyserSetup, FastSetup)});
-    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 2, 0}));
+    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 3, 0, 0, 0, 4, 2, 0}));
     EXPECT_EQ(w.Combo10[0].Text(), "1");
     EXPECT_EQ(w.Combo11[2].Text(), "1024");
 
     linked.ClearLog();
     ASSERT_TRUE(w.Combo12.UserSelect(0));
     EXPECT_EQ(Sent(), std::vector<DeviceFrame>{Request(CmdSetAnalyserSetup, SlowSetup)});
-    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 0, 1, 0, 0, 5, 4, 2}));
+    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 3, 1, 0, 0, 5, 4, 2}));
 }
 
 TEST_F(AnalyserWindowTest, SettingsSelectorsSaveTheirField)
@@ -170,7 +193,7 @@ TEST_F(AnalyserWindowTest, SettingsSelectorsSaveTheirField)
     ASSERT_TRUE(w.Combo4.UserSelect(8));
     ASSERT_TRUE(w.Combo5[3].UserSelect(1));
     ASSERT_TRUE(w.Combo5[2].UserSelect(1));
-    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({8, 1, 0, 1, 0, 0, 1, 0, 0, 5, 4, 2}));
+    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({8, 1, 0, 1, 0, 3, 1, 0, 0, 5, 4, 2}));
 
     // A selection made while UpdatingControls is set changes and saves nothing.
     UpdatingControls = True;
@@ -179,7 +202,7 @@ TEST_F(AnalyserWindowTest, SettingsSelectorsSaveTheirField)
     UpdatingControls = False;
     EXPECT_EQ(RtaSettings.CyclesIndex, 8);
     EXPECT_EQ(RtaSettings.Precision, 1);
-    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({8, 1, 0, 1, 0, 0, 1, 0, 0, 5, 4, 2}));
+    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({8, 1, 0, 1, 0, 3, 1, 0, 0, 5, 4, 2}));
 }
 
 // "RtaPar.ini" cannot be written (a folder stands in its place): the window saves it at its
@@ -239,12 +262,12 @@ TEST_F(AnalyserWindowTest, HiddenSelectorsSendTheSixCodesAndSaveOnlyOnSuccess)
     ASSERT_TRUE(w.Combo11[2].UserSelect(1));  // 2048 samples
     EXPECT_EQ(Sent(), (std::vector<DeviceFrame>{Request(CmdSetAnalyserSetup, {0, 0, 1, 5, 7, 4, 0, 2}),
                                                 Request(CmdSetAnalyserSetup, {0, 0, 1, 5, 7, 4, 0, 1})}));
-    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 0, 1, 7, 0, 5, 4, 1}));
+    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 3, 1, 7, 0, 5, 4, 1}));
 
     linked.GoSilent();
     ASSERT_TRUE(w.Combo11[0].UserSelect(0));
     EXPECT_EQ(Offline, True);
-    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 0, 1, 7, 0, 5, 4, 1}));
+    EXPECT_EQ(FileBytes(SettingsPath()), RecordBytes({0, 0, 0, 0, 0, 3, 1, 7, 0, 5, 4, 1}));
 }
 
 // ---- analyser mode and the live bars -----------------------------------------------------------
@@ -612,7 +635,8 @@ TEST_F(AnalyserWindowTest, TargetSaveAndLoadRoundTrip)
     TypeInto(w.Text3[28 + 3], "2");
     EXPECT_EQ(w.Slider3[31].Value(), 4);
     EXPECT_EQ(TargetEdit[3], 2);
-    EXPECT_EQ(w.Frame12[31].BackColor(), RGB(192, 192, 192)) << "outside the correction range 0..0";
+    EXPECT_EQ(w.Frame12[31].BackColor(), RGB(0, 255, 0)) << "inside the correction range 0..3";
+    EXPECT_EQ(w.Frame12[32].BackColor(), RGB(192, 192, 192)) << "outside the correction range 0..3";
     TypeInto(w.Text3[28 + 0], "9");
     EXPECT_EQ(w.Text3[28].Text(), "4");
     EXPECT_EQ(w.Frame12[28].BackColor(), RGB(0, 255, 0));

@@ -227,6 +227,35 @@ TEST_F(AutoEqRunTest, OneRaisedBandConvergesInTheMeasurementsItsArithmeticGives)
     }
 }
 
+// A damaged "RtaPar.ini" (100, 5, -3, 7, 40, -5, ...: the band range upside down) is read as the
+// defaults with the range put right, 31.5 to 63 Hz: two cycles at "Low" precision correct that
+// range, and a band raised 12 dB in it goes down to the run's -6 dB.
+TEST_F(AutoEqRunTest, ADamagedSettingsFileGivesARunThatCorrectsItsRange)
+{
+    linked.Unit().SetRoomCurve(RoomWith({{1, 12}}));
+    const std::array<uint8_t, RtaSettingsBytes> damaged = {100, 0, 5, 0, 0xFD, 0xFF, 7, 0, 40, 0, 0xFB, 0xFF,
+                                                           9,   0, 2, 0, 0xFF, 0xFF, 6, 0, 0xFF, 0xFF, 0xFF, 0x7F};
+    ASSERT_TRUE(WriteRtaSettingsFile(DataFilePath(RtaSettingsFileName), RtaSettingsFromBytes(damaged.data(), damaged.size())));
+    wizard = std::make_unique<FrmRTAWizard>(panel);
+    FrmRTAWizard& w = *wizard;
+    ASSERT_TRUE(w.Label5[0].UserClick());
+    ASSERT_TRUE(w.Label5[2].UserClick());
+    linked.ClearLog();
+
+    ASSERT_TRUE(w.Label5[4].UserClick());
+
+    EXPECT_EQ(CountOf(CmdStartMeasurement), 2);
+    const auto bands = SentOf(CmdSetGeqBand);
+    ASSERT_EQ(bands.size(), 16u) << "bands 0..3 to In A and In B, each of the two cycles";
+    for (std::size_t i = 0; i < bands.size(); ++i) EXPECT_EQ(bands[i][5], (i / 2) % 4);
+    for (int input = 0; input < 2; ++input) {
+        EXPECT_EQ(UnitBand(input, 1), 12) << input;
+        EXPECT_GT(UnitBand(input, 0), 24) << input;
+        EXPECT_EQ(UnitBand(input, 4), 24) << input;
+    }
+    ExpectRunEnded(w);
+}
+
 TEST_F(AutoEqRunTest, ARunSendsItsStartAndEndRequestsInOrder)
 {
     linked.Unit().SetRoomCurve(RoomWith({}));
