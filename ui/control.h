@@ -65,9 +65,9 @@ public:
     void ZOrder(int position = 0);
     // Focus is tracked here across all windows: moving it runs the old control's onLostFocus,
     // then the new one's onGotFocus. A click or Tab gives it to a kind that takes it (text box,
-    // buttons, check box, lists, combo, slider, scroll bar); the wheel never does, and acts only
-    // on the focused control (ui/focus_wheel.h). Tab and the window's other keyboard moves pass
-    // over a control the user cannot see (ui/tab_reach.h).
+    // buttons, check box, lists, combo, slider, scroll bar; an up-down by Tab only); the wheel
+    // never does, and acts only on the focused control (ui/focus_wheel.h). Tab and the window's
+    // other keyboard moves pass over a control the user cannot see (ui/tab_reach.h).
     void SetFocus();
     bool HasFocus() const;
     // The control the user sees in this one's stead: a knob's slider, kept beyond its frame's
