@@ -4,7 +4,7 @@
 #include "ui/focus_mark.h"
 #include "ui/key_codes.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QToolButton>
 #include <algorithm>
 
@@ -16,22 +16,13 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override
+    bool event(QEvent* event) override
     {
-        QWidget::focusInEvent(event);
-        RepaintArrows();
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QWidget::focusOutEvent(event);
-        RepaintArrows();
-    }
-
-private:
-    void RepaintArrows()
-    {
-        for (QWidget* arrow : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            arrow->update();
+        const bool taken = QWidget::event(event);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            for (QWidget* arrow : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                arrow->update();
+        return taken;
     }
 };
 
