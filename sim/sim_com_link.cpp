@@ -7,20 +7,63 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr int HighestComNumber = 32;
+
+bool IsTerminalPath(const fs::path& target)
+{
+    const std::string text = target.string();
+    const std::string prefix = "/dev/pts/";
+    if (text.size() <= prefix.size() || text.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return text.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+bool IsFree(const fs::path& entry)
+{
+    std::error_code ec;
+    return !fs::exists(fs::symlink_status(entry, ec));
+}
+
+}  // namespace
+
 std::string ComLinkPath(const std::string& folder, int number)
 {
     return (fs::path(folder) / ("COM" + std::to_string(number))).string();
 }
 
+bool IsStaleTerminalLink(const std::string& path)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec)))
+        return false;
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec || !IsTerminalPath(target))
+        return false;
+    return fs::symlink_status(target, ec).type() == fs::file_type::not_found;
+}
+
 ComLinkResult PublishComLink(const std::string& folder, int number, const std::string& target)
 {
     std::error_code ec;
+    fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec))
         return ComLinkResult::NoFolder;
-    const fs::file_status entry = fs::symlink_status(ComLinkPath(folder, number), ec);
-    if (fs::exists(entry) && !fs::is_symlink(entry))
-        return ComLinkResult::NotALink;
+    const std::string entry = ComLinkPath(folder, number);
+    if (!IsFree(entry) && !IsStaleTerminalLink(entry))
+        return ComLinkResult::Taken;
     return MakeComLink(folder, number, target) ? ComLinkResult::Made : ComLinkResult::Failed;
+}
+
+int FreeComNumber(const std::string& folder)
+{
+    for (int number = 1; number <= HighestComNumber; ++number) {
+        const std::string entry = ComLinkPath(folder, number);
+        if (IsFree(entry) || IsStaleTerminalLink(entry))
+            return number;
+    }
+    return 0;
 }
 
 bool RemoveComLink(const std::string& folder, int number, const std::string& target)

@@ -2,8 +2,10 @@
 // without hardware. Prints the terminal's path (after the COM link, if asked
 // for, is in place) and serves until SIGINT, SIGTERM or SIGHUP.
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <pthread.h>
@@ -31,13 +33,34 @@ sigset_t StopSignals()
     return set;
 }
 
-std::string LinkError(ComLinkResult result, const std::string& path)
+std::string EntryKind(const std::string& path)
 {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (fs::is_symlink(status))
+        return "a link to " + fs::read_symlink(path, ec).string();
+    if (fs::is_directory(status))
+        return "a folder";
+    return "a file";
+}
+
+std::string TakenAdvice(const std::string& folder)
+{
+    const int free = FreeComNumber(folder);
+    if (free == 0)
+        return "remove one of COM1..COM32 there, or link into another folder";
+    return "choose another number, e.g. --com " + std::to_string(free);
+}
+
+std::string LinkError(ComLinkResult result, const std::string& folder, int number)
+{
+    const std::string path = ComLinkPath(folder, number);
     switch (result) {
     case ComLinkResult::NoFolder:
-        return "no such folder for " + path;
-    case ComLinkResult::NotALink:
-        return path + " exists and is not a symbolic link; it is left alone";
+        return "cannot make the folder for " + path;
+    case ComLinkResult::Taken:
+        return path + " exists (" + EntryKind(path) + ") and is left alone; " + TakenAdvice(folder);
     default:
         return "cannot create the link " + path;
     }
@@ -63,7 +86,7 @@ int Serve(const SimOptions& options)
         const ComLinkResult made = PublishComLink(options.LinkFolder, options.ComNumber, slave);
         if (made != ComLinkResult::Made) {
             std::cerr << "tarvo-sim: "
-                      << LinkError(made, ComLinkPath(options.LinkFolder, options.ComNumber)) << '\n';
+                      << LinkError(made, options.LinkFolder, options.ComNumber) << '\n';
             link.Stop();
             return ExitFailed;
         }

@@ -1,9 +1,11 @@
-// The "COM<n>" link that the simulated-unit program publishes: made and
-// replaced only as a symbolic link, removed only while it still leads to the
-// program's own terminal.
+// The "COM<n>" link that the simulated-unit program publishes: made where the
+// name is free, replacing only a link to a terminal that is gone, and removed
+// only while it still leads to the program's own terminal.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,37 +36,79 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(ComLinkTest, MakesAndReplacesLinks)
+// Pseudo-terminal paths far beyond the kernel's limit of terminals, so they
+// never exist however many terminals other tests hold open.
+constexpr const char* GoneTerminal = "/dev/pts/999991";
+constexpr const char* OtherGoneTerminal = "/dev/pts/999992";
+
+TEST_F(ComLinkTest, MakesALinkAndReplacesOnlyAStaleTerminalLink)
 {
     EXPECT_EQ(ComLinkPath(folder_.string(), 7), Entry(7).string());
-    EXPECT_EQ(PublishComLink(folder_.string(), 7, "/dev/pts/41"), ComLinkResult::Made);
-    EXPECT_EQ(fs::read_symlink(Entry(7)), "/dev/pts/41");
-    // A link left behind by an earlier run (dangling or not) is replaced.
-    EXPECT_EQ(PublishComLink(folder_.string(), 7, "/dev/pts/42"), ComLinkResult::Made);
-    EXPECT_EQ(fs::read_symlink(Entry(7)), "/dev/pts/42");
+    EXPECT_EQ(PublishComLink(folder_.string(), 7, GoneTerminal), ComLinkResult::Made);
+    EXPECT_EQ(fs::read_symlink(Entry(7)), GoneTerminal);
+    // What a killed run left behind: its terminal is gone.
+    EXPECT_TRUE(IsStaleTerminalLink(Entry(7).string()));
+    EXPECT_EQ(PublishComLink(folder_.string(), 7, OtherGoneTerminal), ComLinkResult::Made);
+    EXPECT_EQ(fs::read_symlink(Entry(7)), OtherGoneTerminal);
     EXPECT_FALSE(fs::exists(Entry(1)));
 }
 
-TEST_F(ComLinkTest, LeavesFilesAndFoldersOfThatNameAlone)
+TEST_F(ComLinkTest, LeavesEveryOtherEntryOfThatNameAlone)
 {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    const std::string liveTerminal = ptsname(terminal);
+
     std::ofstream(Entry(1)) << "user data";
-    EXPECT_EQ(PublishComLink(folder_.string(), 1, "/dev/pts/41"), ComLinkResult::NotALink);
-    EXPECT_FALSE(fs::is_symlink(Entry(1)));
-    EXPECT_EQ(ContentOf(Entry(1)), "user data");
-
     fs::create_directory(Entry(2));
-    EXPECT_EQ(PublishComLink(folder_.string(), 2, "/dev/pts/41"), ComLinkResult::NotALink);
+    fs::create_symlink("/dev/null", Entry(3));
+    fs::create_symlink("/dev/ttyUSB0", Entry(4));   // a user's adaptor, plugged in or not
+    fs::create_symlink(liveTerminal, Entry(5));     // another simulator still serving
+    fs::create_symlink("/tmp/pts/999991", Entry(6));
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(IsStaleTerminalLink(Entry(n).string()));
+        EXPECT_EQ(PublishComLink(folder_.string(), n, GoneTerminal), ComLinkResult::Taken);
+    }
+    EXPECT_EQ(ContentOf(Entry(1)), "user data");
     EXPECT_TRUE(fs::is_directory(Entry(2)));
+    EXPECT_EQ(fs::read_symlink(Entry(3)), "/dev/null");
+    EXPECT_EQ(fs::read_symlink(Entry(4)), "/dev/ttyUSB0");
+    EXPECT_EQ(fs::read_symlink(Entry(5)), liveTerminal);
+    EXPECT_EQ(fs::read_symlink(Entry(6)), "/tmp/pts/999991");
+    close(terminal);
+}
 
-    EXPECT_EQ(PublishComLink((folder_ / "missing").string(), 1, "/dev/pts/41"), ComLinkResult::NoFolder);
-    EXPECT_EQ(PublishComLink(Entry(1).string(), 1, "/dev/pts/41"), ComLinkResult::NoFolder);
+TEST_F(ComLinkTest, MakesAMissingFolderButNotOneWhereAFileStands)
+{
+    const fs::path missing = folder_ / "new" / "home";
+    EXPECT_EQ(PublishComLink(missing.string(), 1, GoneTerminal), ComLinkResult::Made);
+    EXPECT_EQ(fs::read_symlink(missing / "COM1"), GoneTerminal);
+
+    std::ofstream(Entry(1)) << "user data";
+    EXPECT_EQ(PublishComLink(Entry(1).string(), 1, GoneTerminal), ComLinkResult::NoFolder);
+    EXPECT_EQ(ContentOf(Entry(1)), "user data");
+}
+
+TEST_F(ComLinkTest, FreeNumberPassesOverTakenEntries)
+{
+    EXPECT_EQ(FreeComNumber(folder_.string()), 1);
+    fs::create_symlink("/dev/null", Entry(1));
+    std::ofstream(Entry(2)) << "";
+    fs::create_symlink(GoneTerminal, Entry(3));
+    EXPECT_EQ(FreeComNumber(folder_.string()), 3);
+    fs::remove(Entry(3));
+    for (int n = 3; n <= 32; ++n)
+        std::ofstream(Entry(n)) << "";
+    EXPECT_EQ(FreeComNumber(folder_.string()), 0);
 }
 
 TEST_F(ComLinkTest, RemovesOnlyItsOwnLink)
 {
     ASSERT_EQ(PublishComLink(folder_.string(), 3, "/dev/pts/41"), ComLinkResult::Made);
     // Another run took the name over meanwhile: its link stays.
-    ASSERT_EQ(PublishComLink(folder_.string(), 3, "/dev/pts/50"), ComLinkResult::Made);
+    fs::remove(Entry(3));
+    fs::create_symlink("/dev/pts/50", Entry(3));
     EXPECT_FALSE(RemoveComLink(folder_.string(), 3, "/dev/pts/41"));
     EXPECT_EQ(fs::read_symlink(Entry(3)), "/dev/pts/50");
     EXPECT_TRUE(RemoveComLink(folder_.string(), 3, "/dev/pts/50"));
