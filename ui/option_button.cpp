@@ -4,8 +4,11 @@
 #include "ui/color.h"
 #include "ui/key_codes.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -19,10 +22,43 @@ std::map<QWidget*, std::vector<OptionButton*>>& Groups()
     return groups;
 }
 
+// A radio button whose circle and dot keep the system's colours, as Windows draws them, while
+// the caption takes ForeColor: the style draws the dot in the caption's colour, which a light
+// caption makes vanish into the circle. The steps are those of the style's own radio button.
+class SystemMarkButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+
+        QStyleOptionButton mark = option;
+        mark.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        mark.palette = QApplication::palette(this);
+        mark.palette.setCurrentColorGroup(option.palette.currentColorGroup());
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
+
+        QStyleOptionButton caption = option;
+        caption.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.drawControl(QStyle::CE_RadioButtonLabel, caption);
+
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
 } // namespace
 
 OptionButton::OptionButton(QWidget* parent)
-    : Control(new QRadioButton(parent), vbButtonText, vbButtonFace, MouseRouting::Events), container_(parent)
+    : Control(new SystemMarkButton(parent), vbButtonText, vbButtonFace, MouseRouting::Events), container_(parent)
 {
     auto* button = static_cast<QRadioButton*>(Widget());
     button->setAutoExclusive(false);

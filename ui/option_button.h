@@ -9,6 +9,9 @@
 // go to the next button of its group that a person could reach, Left and Up to the previous one,
 // round the ends; that button takes the focus and is selected as a user's click selects it. A key
 // moved the focus, so the window shows its focus rectangle, as after Tab.
+//
+// ForeColor is the caption's colour only: the circle and the dot of the selected button keep the
+// system's colours, so the selection shows whatever colour the caption has.
 #pragma once
 
 #include "ui/control.h"

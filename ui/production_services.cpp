@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 #include <cstdlib>
 
@@ -140,8 +141,14 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, int32_t but
     auto box = std::make_unique<QMessageBox>(IconOf(buttons), caption,
                                              FromAnsi(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                                              QMessageBox::NoButton, QApplication::activeWindow());
-    for (const Choice& choice : ChoicesOf(buttons))
-        box->addButton(choice.button);
+    const std::vector<Choice> choices = ChoicesOf(buttons);
+    // A default beyond the buttons there are falls back to the first, as a message box has it.
+    const std::size_t defaultAt = static_cast<std::size_t>((buttons & 0x300) >> 8);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        QPushButton* button = box->addButton(choices[i].button);
+        if (i == (defaultAt < choices.size() ? defaultAt : 0))
+            box->setDefaultButton(button);
+    }
     return box;
 }
 

@@ -61,7 +61,7 @@ bool ReplaceAgreed(const std::string& path, const std::string& title)
     if (!std::filesystem::is_regular_file(path, error))
         return true;
     const std::string name = TextOfFileName(std::filesystem::path(path).filename().string());
-    return MsgBox(ReplaceQuestion(name), vbYesNo + vbExclamation, title) == vbYes;
+    return MsgBox(ReplaceQuestion(name), vbYesNo + vbExclamation + vbDefaultButton2, title) == vbYes;
 }
 
 // A typed name as the file name a dialog proposes in its folder, which the dialog takes as that

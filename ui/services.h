@@ -33,6 +33,10 @@ constexpr int32_t vbCritical = 16;
 constexpr int32_t vbQuestion = 32;
 constexpr int32_t vbExclamation = 48;
 constexpr int32_t vbInformation = 64;
+// The button that Enter presses, counted from the first (the default).
+constexpr int32_t vbDefaultButton1 = 0;
+constexpr int32_t vbDefaultButton2 = 256;
+constexpr int32_t vbDefaultButton3 = 512;
 
 constexpr int16_t vbOK = 1;
 constexpr int16_t vbCancel = 2;
@@ -91,7 +95,8 @@ std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request);
 // gets it, so a saved file always shows where its kind is listed: "Test" -> "Test.fsp",
 // "Bafle v1.2" -> "Bafle v1.2.fsp", "Test.FSP" stays. When the name so completed is an existing
 // file, asks before it is replaced: "<name> already exists." / "Do you want to replace it?"
-// (Yes / No, titled as the dialog: request.title, else Qt's "Save As"), the question and the title
+// (Yes / No, No the default as Qt's own dialog has it, so Enter replaces nothing; titled as the
+// dialog: request.title, else Qt's "Save As"), the question and the title
 // in Qt's words for the user's language where Qt has them (ui/qt_translation.h); No goes back to
 // the dialog with that name proposed.
 std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request);

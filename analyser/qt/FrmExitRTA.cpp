@@ -5,6 +5,7 @@
 #include "ui/color.h"
 
 #include <QFont>
+#include <QKeyEvent>
 
 namespace {
 
@@ -64,4 +65,15 @@ void FrmExitRTA::Click(int index)
     }
     ExitAccepted = False;
     done(Rejected);
+}
+
+void FrmExitRTA::keyPressEvent(QKeyEvent* event)
+{
+    // The two answers are labels, which no key stands for; a user backs out with Escape, and it
+    // must not leave as the close box does.
+    if (event->matches(QKeySequence::Cancel)) {
+        Click(1);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

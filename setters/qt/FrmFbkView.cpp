@@ -75,8 +75,9 @@ FrmFbkView::FrmFbkView(QWidget* parent)
             insert.Move(2265, top, 630, 285);
             Boxed(insert);
         }
+        // Beside the heading, where the rows leave the frame room.
         Label& reading = Label4.Add(input, inside);
-        reading.Move(90, 4620 - 240, 1140, 255);
+        reading.Move(90, 300, 1020, 255);
         reading.SetCaption("Reading");
         reading.SetForeColor(ReadingColour);
     }

@@ -45,6 +45,31 @@ TEST(NotchViewLook, TextsFitAndNothingLeavesTheWindow)
     }
 }
 
+// "Reading", shown while its input is read, stands clear of every other text of its frame and
+// shows whole inside the frame.
+TEST(NotchViewLook, ReadingOverlapsNothingOfItsFrame)
+{
+    ScriptedServices services;
+    SharedStateReset reset;
+    Offline = True;
+    FrmFbkView window;
+    for (int input = 0; input < 2; ++input) {
+        SCOPED_TRACE(input);
+        const Label& reading = window.Label4[input];
+        const QRect at = reading.Widget()->geometry();
+        QWidget* frame = reading.Widget()->parentWidget();
+        EXPECT_GE(at.width(), TextWidth(reading, reading.Caption()));
+        EXPECT_GE(at.height(), QFontMetrics(reading.Widget()->font()).height());
+        EXPECT_TRUE(frame->rect().contains(at));
+        EXPECT_GE(at.top(), QFontMetrics(frame->font()).height()) << "under the frame's title";
+        for (QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == reading.Widget()) continue;
+            const auto* label = qobject_cast<QLabel*>(other);
+            EXPECT_FALSE(at.intersects(other->geometry())) << "overlaps " << (label ? label->text().toStdString() : "");
+        }
+    }
+}
+
 // The column heading is one line as written, with "Fc (Hz)" over the column of frequency boxes
 // and "Insert" over the column of ON/OFF boxes.
 TEST(NotchViewLook, TheHeadingStandsOnOneLineOverItsColumns)

@@ -119,7 +119,7 @@ TEST(QtTranslation, TheReplaceQuestionIsInQtsWordsForTheLocale)
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, c.question);
         EXPECT_EQ(services.messages[0].title, c.title);
-        EXPECT_EQ(services.messages[0].buttons, vbYesNo + vbExclamation);
+        EXPECT_EQ(services.messages[0].buttons, vbYesNo + vbExclamation + vbDefaultButton2);
     }
 }
 

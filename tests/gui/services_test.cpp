@@ -1,6 +1,7 @@
 // The services' test double and the timer facade: nothing blocks, everything is recorded.
 #include "support/file_bytes.h"
 #include "support/qt/modal_driver.h"
+#include "support/qt/real_input.h"
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
 #include "ui/command_button.h"
@@ -138,7 +139,7 @@ TEST(SaveDialog, TheReplaceQuestionIsAboutTheNameThatWillBeWritten)
         EXPECT_EQ(ShowSaveDialog({filter, folder.Path(), "Bafle v1.2", ""}), std::optional<std::string>(final));
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, question);
-        EXPECT_EQ(services.messages[0].buttons, vbYesNo + vbExclamation);
+        EXPECT_EQ(services.messages[0].buttons, vbYesNo + vbExclamation + vbDefaultButton2);
         EXPECT_EQ(services.messages[0].title, "Save As");
         EXPECT_EQ(services.fileDialogs.size(), 1u);
     }
@@ -219,6 +220,38 @@ TEST(ProductionSaveDialog, AsksOnlyAboutTheNameThatWillBeWritten)
     EXPECT_EQ(driver.boxes, std::vector<std::string>{"Bafle v1.2.fsp already exists.\nDo you want to replace it?"});
     EXPECT_EQ(dialogTitle, QStringLiteral("Save As"));
     EXPECT_EQ(driver.boxTitles, std::vector<std::string>{dialogTitle.toStdString()}) << "the question is titled as the dialog";
+}
+
+// Enter at the question before a file is replaced answers No: the dialog comes back with the name
+// proposed, and the file is not replaced.
+TEST(ProductionSaveDialog, EnterAtTheReplaceQuestionReplacesNothing)
+{
+    TempFolder folder{"production-replace"};
+    WriteBytes(folder.File("Bafle.fsp"), {2});
+
+    ModalDriver driver;
+    std::vector<std::string> proposed;
+    driver.onFileDialog = [&proposed](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        proposed.push_back(name->text().toStdString());
+        if (proposed.size() == 1)
+            name->setText(QStringLiteral("Bafle"));
+        else
+            dialog.reject();
+    };
+    driver.onMessageBox = [](QMessageBox& box) {
+        QWidget* focused = box.focusWidget();
+        Press(focused != nullptr ? focused : &box, Qt::Key_Return);
+        if (box.isVisible()) {
+            ADD_FAILURE() << "Enter answered nothing";
+            box.reject();
+        }
+    };
+    const auto path = ShowSaveDialog({"file speaker preset (*.fsp)|*.fsp", folder.Path(), "", ""});
+
+    EXPECT_EQ(path, std::nullopt);
+    EXPECT_EQ(driver.boxes.size(), 1u);
+    EXPECT_EQ(proposed, (std::vector<std::string>{"", "Bafle.fsp"}));
 }
 
 TEST(ScriptedServices, SleepIsRecordedAndReturnsAtOnce)

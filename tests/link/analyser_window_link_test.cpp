@@ -1006,16 +1006,22 @@ protected:
         SendGraphicEqBand(31);
         linked.ClearLog();
     }
-    // Opens, enters, sets band 3 to +6 dB and pink noise at -10 dBu, then leaves by "Finalizar"
-    // with the option `restore` chosen, clicked or reached with Down from the first option.
-    // Returns the requests of the leaving.
-    std::vector<DeviceFrame> WorkAndLeave(bool restore, bool byArrow = false)
+    // Opens, enters, sets band 3 to +6 dB and pink noise at -10 dBu; the log cleared.
+    FrmRTAWizard& OpenAndWork()
     {
         FrmRTAWizard& w = OpenAndEnter();
         TypeInto(w.Text3[3], "6");
         EXPECT_TRUE(w.Combo6.UserSelect(1));
         TypeInto(w.Text12, "-10");
         linked.ClearLog();
+        return w;
+    }
+    // Opens, enters, sets band 3 to +6 dB and pink noise at -10 dBu, then leaves by "Finalizar"
+    // with the option `restore` chosen, clicked or reached with Down from the first option.
+    // Returns the requests of the leaving.
+    std::vector<DeviceFrame> WorkAndLeave(bool restore, bool byArrow = false)
+    {
+        FrmRTAWizard& w = OpenAndWork();
         ScriptNextWindow<FrmExitRTA>(services, [restore, byArrow](FrmExitRTA& d) {
             if (restore && byArrow) {
                 d.Option1[0].SetFocus();
@@ -1094,6 +1100,58 @@ TEST_F(LeavingTest, RestoringChosenWithAnArrowKeyRestoresAsAClickDoes)
     EXPECT_EQ(panel->Slider3[3].Value(), 18);
     EXPECT_EQ(panel->Slider3[31].Value(), 28);
     EXPECT_EQ(Image().ParamBlock[GeqIdx[3]], 30);
+}
+
+// Escape in the leave dialog backs out as "Cancelar" does, even with "Restablecer ajuste EQ"
+// chosen: the analyser stays, nothing is sent, and the equaliser from before can still be
+// restored.
+TEST_F(LeavingTest, EscapeInTheLeaveDialogStaysWithNothingSent)
+{
+    FrmRTAWizard& w = OpenAndWork();
+    bool closed = false;
+    QObject::connect(&w, &QDialog::finished, [&closed] { closed = true; });
+    bool dialogClosed = false;
+    ScriptNextWindow<FrmExitRTA>(services, [](FrmExitRTA& d) {
+        ShowActive(d);
+        d.Option1[0].SetFocus();
+        Press(d.focusWidget(), Qt::Key_Down);
+        ASSERT_TRUE(d.Option1[1].Value());
+        Press(d.focusWidget(), Qt::Key_Escape);
+    }, &dialogClosed);
+    ASSERT_TRUE(w.Label5[7].UserClick());
+    EXPECT_TRUE(dialogClosed);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(FrontPage(), 1);
+    EXPECT_EQ(AnalyserPollPaused, False) << "the live poll resumes";
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(panel->Slider3[3].Value(), 18);
+
+    ScriptNextWindow<FrmExitRTA>(services, [](FrmExitRTA& d) {
+        d.Option1[1].UserClick();
+        d.Label5[0].UserClick();
+    });
+    ASSERT_TRUE(w.Label5[7].UserClick());
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(SentOf(CmdSetGeqBand).size(), 56u);
+    EXPECT_EQ(Image().ParamBlock[GeqIdx[3]], 30);
+}
+
+// The close box of the leave dialog leaves and keeps the analyser's equaliser, whatever option
+// is chosen.
+TEST_F(LeavingTest, TheLeaveDialogsCloseBoxLeavesKeeping)
+{
+    FrmRTAWizard& w = OpenAndWork();
+    ScriptNextWindow<FrmExitRTA>(services, [](FrmExitRTA& d) {
+        ShowActive(d);
+        d.Option1[1].UserClick();
+        d.close();
+    });
+    ASSERT_TRUE(w.Label5[7].UserClick());
+    std::vector<DeviceFrame> expected = {Request(CmdSetAnalyserMode, {0, 0, 0, 0, 0, 0, 0, 1})};
+    for (const DeviceFrame& mute : UnitMutes()) expected.push_back(mute);
+    EXPECT_EQ(Sent(), expected);
+    EXPECT_EQ(panel->Slider3[3].Value(), 12) << "the analyser's +6 dB";
+    EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
 TEST_F(LeavingTest, LinkedInputsShowTheLinkedTabAndCopyInAToInB)

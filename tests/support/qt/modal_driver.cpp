@@ -32,13 +32,17 @@ void ModalDriver::Turn()
     }
     if (modal == nullptr || handled_.count(modal) != 0) return;
     handled_.insert(modal);
+    // A window made after this one has gone may take its address.
+    QObject::connect(modal, &QObject::destroyed, &timer_, [this, modal] { handled_.erase(modal); });
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         boxes.push_back(box->text().toStdString());
         boxTitles.push_back(box->windowTitle().toStdString());
         QMetaObject::invokeMethod(
             box,
-            [box] {
-                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+            [this, box] {
+                if (onMessageBox)
+                    onMessageBox(*box);
+                else if (QAbstractButton* yes = box->button(QMessageBox::Yes))
                     yes->click();
                 else
                     box->reject();
@@ -52,6 +56,7 @@ void ModalDriver::Turn()
             return;
         }
         if (onFileDialog) onFileDialog(*dialog);
+        if (!dialog->isVisible()) return;  // cancelled there
         acceptedNames.push_back(QFile::encodeName(name->text()).toStdString());
         // As its Save or Open button does.
         QMetaObject::invokeMethod(dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);

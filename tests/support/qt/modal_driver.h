@@ -1,9 +1,10 @@
 // Drives the real boxes and file dialogs of the production services as a person would, for tests
 // that run the program's own dialogs rather than the scripted services. While a driver lives,
 // each modal window is handled once as it shows:
-//   - a message box: its text is recorded; it is answered Yes where it has that button, else closed;
-//   - a file dialog: `onFileDialog` may change it (type a name...), then it is accepted as its
-//     Save or Open button does.
+//   - a message box: its text is recorded; `onMessageBox` may answer it (press a key...), else it
+//     is answered Yes where it has that button, else closed;
+//   - a file dialog: `onFileDialog` may change it (type a name...) or cancel it; unless cancelled
+//     it is then accepted as its Save or Open button does.
 // It acts from the event loop, outside the program's own turn, so a box that opens a box of its
 // own still meets the driver. After a bounded number of turns of the event loop (no clock) it
 // closes whatever is open and fails the test, so a window that never comes or never goes cannot
@@ -22,6 +23,7 @@
 #include <vector>
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 class ModalDriver {
@@ -32,6 +34,7 @@ public:
     ModalDriver& operator=(const ModalDriver&) = delete;
 
     std::function<void(QFileDialog&)> onFileDialog;
+    std::function<void(QMessageBox&)> onMessageBox;
     // The text of each message box met, in order, with "\n" between lines as the box shows them.
     std::vector<std::string> boxes;
     // The title of each message box met, in order.

@@ -1,0 +1,103 @@
+// What a person sees of an option button: the dot of the selected one stands out of its circle
+// whatever colour the caption has, light on a dark page or dark on a light one, because the
+// circle and the dot keep the system's colours while the caption takes ForeColor.
+#include "ui/color.h"
+#include "ui/option_button.h"
+
+#include <QImage>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+double Luminance(QRgb pixel) { return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel); }
+
+// The button's circle as the style places it, in the widget's pixels.
+QRect MarkRect(const QWidget& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = static_cast<const QRadioButton&>(button).text();
+    return button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
+}
+
+struct Shown {
+    QImage unselected;
+    QImage selected;
+    QRect mark;
+};
+
+Shown Show(uint32_t fore, std::optional<uint32_t> back)
+{
+    QWidget window;
+    window.resize(200, 60);
+    OptionButton option(&window);
+    option.Move(150, 150, 1665, 255);
+    option.SetCaption("graph x 1");
+    option.SetForeColor(fore);
+    if (back) option.SetBackColor(*back);
+    window.show();
+    Shown shown;
+    shown.unselected = option.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    option.SetValue(true);
+    shown.selected = option.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.mark = MarkRect(*option.Widget());
+    return shown;
+}
+
+// The largest change of brightness that selecting makes inside the circle: the dot against the
+// circle it is drawn on.
+double DotContrast(const Shown& shown)
+{
+    double most = 0;
+    for (int y = shown.mark.top(); y <= shown.mark.bottom(); ++y)
+        for (int x = shown.mark.left(); x <= shown.mark.right(); ++x)
+            most = std::max(most, std::abs(Luminance(shown.selected.pixel(x, y)) - Luminance(shown.unselected.pixel(x, y))));
+    return most;
+}
+
+QImage Mark(const Shown& shown) { return shown.selected.copy(shown.mark); }
+
+constexpr uint32_t LightCaption = RGB(0xF8, 0xFA, 0xFC);
+constexpr uint32_t DialogGrey = RGB(128, 128, 128);
+
+TEST(OptionButtonLook, TheSelectedDotStandsOutOfItsCircleWhateverTheCaptionColour)
+{
+    struct Case {
+        const char* name;
+        uint32_t fore;
+        std::optional<uint32_t> back;
+    };
+    const Case cases[] = {
+        {"light caption, window's own background", LightCaption, std::nullopt},
+        {"white caption on grey", vbWhite, DialogGrey},
+        {"black caption, window's own background", vbBlack, std::nullopt},
+        {"black caption on grey", vbBlack, DialogGrey},
+        {"system caption colour", vbButtonText, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shown shown = Show(c.fore, c.back);
+        ASSERT_FALSE(shown.mark.isEmpty());
+        EXPECT_GE(DotContrast(shown), 100.0) << "the dot hardly differs from its circle";
+    }
+}
+
+TEST(OptionButtonLook, TheCircleAndDotDoNotFollowTheCaptionColour)
+{
+    for (const std::optional<uint32_t> back : {std::optional<uint32_t>(), std::optional<uint32_t>(DialogGrey)}) {
+        SCOPED_TRACE(back ? "on grey" : "window's own background");
+        const QImage light = Mark(Show(LightCaption, back));
+        const QImage dark = Mark(Show(vbBlack, back));
+        EXPECT_TRUE(light == dark) << "the circle or dot changed with the caption";
+    }
+}
+
+} // namespace
