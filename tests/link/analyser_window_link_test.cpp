@@ -468,7 +468,7 @@ TEST_F(AnalyserWindowTest, ArrowsOnTheScaleButtonsChooseTheScale)
 
 // Tab and Shift+Tab from the "Level [dBu]" box go round the analyser page alone: never into the
 // target page or the run pages lying under it, nor into the run selectors beyond the window's
-// right edge. Down at every stop then leaves the run settings as they were: whatever setup goes
+// right edge; each group of options is one stop. Down at every stop then leaves the run settings as they were: whatever setup goes
 // to the unit is one of the two presets.
 TEST_F(AnalyserWindowTest, TabGoesRoundTheShownPageOnly)
 {
@@ -477,18 +477,21 @@ TEST_F(AnalyserWindowTest, TabGoesRoundTheShownPageOnly)
     Click(w.Text12.Widget());
     ASSERT_TRUE(w.Text12.HasFocus());
 
-    std::vector<const Control*> unseen = {&w.Combo4, &w.Combo7, &w.Combo1, &w.Combo2, &w.Combo3, &w.Check4,
+    std::vector<const Control*> passed = {&w.Combo4, &w.Combo7, &w.Combo1, &w.Combo2, &w.Combo3, &w.Check4,
                                           &w.Command1};
-    for (int k = 0; k < 4; ++k) unseen.push_back(&w.Combo5[k]);
+    for (int k = 0; k < 4; ++k) passed.push_back(&w.Combo5[k]);
     for (int k = 0; k < 3; ++k) {
-        unseen.push_back(&w.Combo10[k]);
-        unseen.push_back(&w.Combo11[k]);
+        passed.push_back(&w.Combo10[k]);
+        passed.push_back(&w.Combo11[k]);
     }
     for (int b = 28; b < 56; ++b) {
-        unseen.push_back(&w.Slider3[b]);
-        unseen.push_back(&w.Text3[b]);
+        passed.push_back(&w.Slider3[b]);
+        passed.push_back(&w.Text3[b]);
     }
-    const std::vector<const Control*> shown = {&w.Text1, &w.Combo12, &w.Option6[0], &w.Option5[1], &w.Slider3[0],
+    // Each option group is one stop: graph x 1 selected, no mode selected (its first one).
+    passed.push_back(&w.Option6[1]);
+    passed.push_back(&w.Option5[1]);
+    const std::vector<const Control*> shown = {&w.Text1, &w.Combo12, &w.Option6[0], &w.Option5[0], &w.Slider3[0],
                                                &w.Text3[0], &w.Slider3[27], &w.Text3[27], &w.Combo6, &w.Slider8};
     for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
         SCOPED_TRACE(modifiers == Qt::NoModifier ? "Tab" : "Shift+Tab");
@@ -498,7 +501,7 @@ TEST_F(AnalyserWindowTest, TabGoesRoundTheShownPageOnly)
             stops.insert(QApplication::focusWidget());
         }
         ASSERT_TRUE(stops.contains(w.Text12.Widget())) << "once round";
-        for (const Control* control : unseen) EXPECT_FALSE(stops.contains(control->Widget()));
+        for (const Control* control : passed) EXPECT_FALSE(stops.contains(control->Widget()));
         for (const Control* control : shown) EXPECT_TRUE(stops.contains(control->Widget()));
     }
 
