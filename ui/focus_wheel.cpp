@@ -55,9 +55,11 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::Wheel || !widget_ || QApplication::focusWidget() != widget_)
+        if (event->type() != QEvent::Wheel || !widget_)
             return false;
-        QCoreApplication::sendEvent(widget_, event);
+        if (QApplication::focusWidget() == widget_)
+            QCoreApplication::sendEvent(widget_, event);
+        event->accept();
         return true;
     }
 

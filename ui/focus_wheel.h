@@ -8,7 +8,7 @@
 //
 // A control seen through a face (Control::SeenThrough: a knob's slider and its picture) takes the
 // turns over the face while it has the focus, as if over itself; without the focus a turn over
-// the face is left to the face.
+// the face changes nothing and goes no further.
 #pragma once
 
 #include <functional>

@@ -20,8 +20,11 @@ public:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
-            // Meant for the focused control: it goes nowhere once that one is dropped.
-            return watched == DropUnseenFocus();
+            // Meant for the focused control, or for one dropped before (the rest of a key that
+            // began while it had the focus): it goes nowhere.
+            if (QWidget* lost = DropUnseenFocus())
+                dropped_ = lost;
+            return watched == dropped_ && !SeenInWindow(*dropped_);
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
@@ -47,7 +50,7 @@ private:
     }
 
     // The widget that lost the focus, if any.
-    QObject* DropUnseenFocus()
+    QWidget* DropUnseenFocus()
     {
         pending_ = false;
         const QPointer<QWidget> focus = QApplication::focusWidget();
@@ -60,6 +63,7 @@ private:
     }
 
     std::function<void(QWidget&)> lost_;
+    QPointer<QWidget> dropped_;
     bool pending_ = false;
 };
 

@@ -521,6 +521,49 @@ TEST_F(AnalyserWindowTest, TabGoesRoundTheShownPageOnly)
         EXPECT_TRUE(setup == Request(CmdSetAnalyserSetup, SlowSetup) || setup == Request(CmdSetAnalyserSetup, FastSetup));
 }
 
+// A focused knob under a page or panel brought over it: the level knob or a band knob, then the
+// pink-noise panel or the target page. Neither Up nor Down reaches the knob: its value, its box and
+// the unit stay as they were, and it shows the picture of a knob without the focus.
+TEST_F(AnalyserWindowTest, NoKeyReachesAFocusedKnobCoveredByAPageOrPanel)
+{
+    struct Case {
+        const char* what;
+        std::function<Slider&(FrmRTAWizard&)> knob;
+        std::function<::Image&(FrmRTAWizard&)> picture;
+        std::function<Label&(FrmRTAWizard&)> opener;
+    };
+    const Case cases[] = {
+        {"level knob, pink-noise panel", [](FrmRTAWizard& w) -> Slider& { return w.Slider8; },
+         [](FrmRTAWizard& w) -> ::Image& { return w.Image30; }, [](FrmRTAWizard& w) -> Label& { return w.Label5[2]; }},
+        {"31.5 Hz band, pink-noise panel", [](FrmRTAWizard& w) -> Slider& { return w.Slider3[0]; },
+         [](FrmRTAWizard& w) -> ::Image& { return w.Image3[0]; }, [](FrmRTAWizard& w) -> Label& { return w.Label5[2]; }},
+        {"31.5 Hz band, target page", [](FrmRTAWizard& w) -> Slider& { return w.Slider3[0]; },
+         [](FrmRTAWizard& w) -> ::Image& { return w.Image3[0]; }, [](FrmRTAWizard& w) -> Label& { return w.Label8; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wizard.reset();
+        FrmRTAWizard& w = OpenAndEnter();
+        ASSERT_TRUE(w.Combo6.UserSelect(0));  // the generator's level knob shown
+        ShowActive(w);
+        Slider& knob = c.knob(w);
+        Click(c.picture(w).Widget());
+        ASSERT_TRUE(knob.HasFocus());
+        const int32_t value = knob.Value();
+        linked.ClearLog();
+
+        ASSERT_TRUE(c.opener(w).UserClick());
+        QApplication::processEvents();
+        linked.ClearLog();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down})
+            Press(QApplication::focusWidget() ? QApplication::focusWidget() : &w, key);
+        EXPECT_EQ(knob.Value(), value);
+        EXPECT_FALSE(knob.HasFocus());
+        EXPECT_TRUE(c.picture(w).Picture() == panel->Image28[1].Picture()) << "the knob still shows the focus";
+        EXPECT_TRUE(Sent().empty());
+    }
+}
+
 // ---- band editor ---------------------------------------------------------------------------
 
 TEST_F(AnalyserWindowTest, TypedBandGainsAreSnappedAndSentToInAThenInB)
