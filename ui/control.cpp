@@ -1,9 +1,11 @@
 #include "ui/control.h"
 
 #include "ui/color.h"
+#include "ui/focus_wheel.h"
 #include "ui/key_codes.h"
 #include "ui/tab_reach.h"
 #include "ui/twips.h"
+#include "ui/unseen_focus.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -19,6 +21,17 @@ int16_t ButtonBits(Qt::MouseButtons buttons)
     if (buttons & Qt::RightButton) bits |= 2;
     if (buttons & Qt::MiddleButton) bits |= 4;
     return bits;
+}
+
+// The focused control's widget lost the focus to nothing: the control hears it has lost it.
+void DropFocusOf(QWidget& widget)
+{
+    if (focusedControl == nullptr || focusedControl->Widget() != &widget)
+        return;
+    const auto lost = focusedControl->onLostFocus;
+    focusedControl = nullptr;
+    if (lost)
+        lost();
 }
 
 } // namespace
@@ -81,6 +94,8 @@ Control::Control(QWidget* widget, uint32_t foreColor, uint32_t backColor, MouseR
     : widget_(widget), foreColor_(foreColor), backColor_(backColor)
 {
     KeepTabOnSeenControls();
+    // Installed after the Tab rule so that it sees a key first.
+    DropFocusOfUnseenControls(DropFocusOf);
     if (routing != MouseRouting::None) {
         widget->setMouseTracking(true);
         widget->installEventFilter(new ControlEventRouter(*this, widget, routing == MouseRouting::EventsAndClicks));
@@ -199,8 +214,10 @@ bool Control::HasFocus() const { return focusedControl == this; }
 
 void Control::SeenThrough(const Control& face)
 {
-    if (widget_ && face.widget_)
-        SeeThrough(*widget_, *face.widget_);
+    if (widget_ && face.widget_) {
+        ::SeenThrough(*widget_, *face.widget_);
+        TakeWheelThroughFace(*widget_, *face.widget_);
+    }
 }
 
 void Control::TakeFocus()

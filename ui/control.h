@@ -67,11 +67,14 @@ public:
     // then the new one's onGotFocus. A click or Tab gives it to a kind that takes it (text box,
     // buttons, check box, lists, combo, slider, scroll bar; an up-down by Tab only); the wheel
     // never does, and acts only on the focused control (ui/focus_wheel.h). Tab and the window's
-    // other keyboard moves pass over a control the user cannot see (ui/tab_reach.h).
+    // other keyboard moves pass over a control the user cannot see, and stop once at a group of
+    // option buttons (ui/tab_reach.h). A focused control that the user stops seeing loses the
+    // focus (its onLostFocus runs) and no key reaches it (ui/unseen_focus.h).
     void SetFocus();
     bool HasFocus() const;
     // The control the user sees in this one's stead: a knob's slider, kept beyond its frame's
-    // edge, is reached by Tab while its knob picture is seen.
+    // edge, is reached by Tab while its knob picture is seen, and while it has the focus takes
+    // the wheel turned over the picture.
     void SeenThrough(const Control& face);
 
     // The Qt widget; also the parent for controls placed inside this one.

@@ -2,6 +2,8 @@
 
 #include "ui/control.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QWheelEvent>
 
 namespace {
@@ -47,6 +49,24 @@ private:
     int pending_ = 0;
 };
 
+class FaceWheelRouter : public QObject {
+public:
+    FaceWheelRouter(QWidget& face, QWidget& widget) : QObject(&face), widget_(&widget) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || !widget_)
+            return false;
+        if (QApplication::focusWidget() == widget_)
+            QCoreApplication::sendEvent(widget_, event);
+        event->accept();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> widget_;
+};
+
 } // namespace
 
 void TakeWheelOnlyWithFocus(Control& control, std::function<void(int notches)> turn)
@@ -56,4 +76,9 @@ void TakeWheelOnlyWithFocus(Control& control, std::function<void(int notches)> t
     if (widget->focusPolicy() == Qt::WheelFocus)
         widget->setFocusPolicy(Qt::StrongFocus);
     widget->installEventFilter(new FocusWheelRouter(control, widget, std::move(turn)));
+}
+
+void TakeWheelThroughFace(QWidget& widget, QWidget& face)
+{
+    face.installEventFilter(new FaceWheelRouter(face, widget));
 }

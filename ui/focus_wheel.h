@@ -5,10 +5,16 @@
 // the size of the wheel's events: a part of a notch waits for the rest, and one back the other
 // way is dropped. Either way the turn goes no further; the widget's own wheel handling never
 // sees it.
+//
+// A control seen through a face (Control::SeenThrough: a knob's slider and its picture) takes the
+// turns over the face while it has the focus, as if over itself; without the focus a turn over
+// the face changes nothing and goes no further.
 #pragma once
 
 #include <functional>
 
 class Control;
+class QWidget;
 
 void TakeWheelOnlyWithFocus(Control& control, std::function<void(int notches)> turn);
+void TakeWheelThroughFace(QWidget& widget, QWidget& face);

@@ -1,10 +1,15 @@
 #include "ui/tab_reach.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegion>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -55,9 +60,42 @@ QWidget* Deepest(QWidget* widget)
     return widget;
 }
 
-// The next widget after `from` along the focus chain (before it, going back) that takes Tab
-// and is seen; none when it is alone.
-QWidget* NextSeen(QWidget& from, bool forward)
+// A key may move the focus to it: it takes Tab and the user sees it.
+bool CanStop(const QWidget& widget) { return TakesTab(widget) && SeenInWindow(widget); }
+
+const QRadioButton* AsOption(const QWidget& widget) { return qobject_cast<const QRadioButton*>(&widget); }
+
+// Two option buttons of one container.
+bool SameGroup(const QWidget& one, const QWidget& other)
+{
+    return &one != &other && AsOption(one) && AsOption(other) && one.parentWidget() == other.parentWidget();
+}
+
+// The button of `option`'s group that Tab stops at: the selected one, else the first along the
+// focus chain; only those that can take the focus count. None when no button of it can.
+const QWidget* GroupStop(const QWidget& option)
+{
+    const QWidget& form = FormOf(option);
+    const QWidget* first = nullptr;
+    for (const QWidget* test = form.nextInFocusChain(); test && test != &form; test = test->nextInFocusChain()) {
+        if ((test != &option && !SameGroup(*test, option)) || !CanStop(*test))
+            continue;
+        if (AsOption(*test)->isChecked())
+            return test;
+        if (first == nullptr)
+            first = test;
+    }
+    return first;
+}
+
+bool IsStop(const QWidget& widget)
+{
+    return CanStop(widget) && (!AsOption(widget) || GroupStop(widget) == &widget);
+}
+
+// The next stop after `from` along the focus chain (before it, going back), out of `from`'s
+// option group; none when there is no other.
+QWidget* NextStop(QWidget& from, bool forward)
 {
     const QWidget& form = FormOf(from);
     auto step = [forward](QWidget* w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
@@ -66,15 +104,45 @@ QWidget* NextSeen(QWidget& from, bool forward)
             continue;
         // A widget that hands its focus on is judged by the one that takes it.
         QWidget* target = Deepest(test);
-        if (target != &from && TakesTab(*target) && SeenInWindow(*target))
+        if (target != &from && !SameGroup(*target, from) && IsStop(*target))
             return target;
     }
     return nullptr;
 }
 
+// Where the focus goes on from `landed`, which a move of Qt's gave it to: an option button
+// reached hands it to its group's stop.
+QWidget* StopAfter(QWidget& landed, bool forward)
+{
+    if (AsOption(landed))
+        if (const QWidget* stop = GroupStop(landed))
+            return const_cast<QWidget*>(stop);
+    return NextStop(landed, forward);
+}
+
 bool IsNavigation(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+// Tab or Shift+Tab (Backtab) as Qt's own widgets move the focus by it: without Ctrl or Alt.
+std::optional<bool> TabForward(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return std::nullopt;
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier)))
+        return false;
+    if (key.key() == Qt::Key_Tab)
+        return true;
+    return std::nullopt;
+}
+
+// A widget that takes Tab as a key of its own rather than as a focus move.
+bool KeepsTab(const QWidget& widget)
+{
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget))
+        return view->tabKeyNavigation();
+    return false;
 }
 
 class SeenFocusRule : public QObject {
@@ -83,25 +151,63 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusIn || moving_ || !watched->isWidgetType())
+        if (!watched->isWidgetType())
             return false;
         auto& widget = *static_cast<QWidget*>(watched);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!IsNavigation(reason) || IsForm(widget) || QApplication::focusWidget() != &widget
-            || SeenInWindow(widget))
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return TabPressed(widget, *static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            return Landed(widget, static_cast<QFocusEvent*>(event)->reason());
+        case QEvent::FocusAboutToChange:
+        case QEvent::FocusOut:
+            // The widget passed over never heard of its focus: it hears nothing of losing it.
+            return &widget == passedOver_;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The focus goes straight to the next stop, before Qt's own move could give it to a widget
+    // passed over.
+    bool TabPressed(QWidget& receiver, const QKeyEvent& key)
+    {
+        const std::optional<bool> forward = TabForward(key);
+        if (!forward || moving_ || QApplication::activePopupWidget())
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* from = focus ? focus : QApplication::activeWindow();
+        if (&receiver != from || KeepsTab(receiver))
+            return false;
+        if (QWidget* next = NextStop(receiver, *forward)) {
+            moving_ = true;
+            next->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            next->setFocus(*forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            moving_ = false;
+        }
+        return true;
+    }
+
+    bool Landed(QWidget& widget, Qt::FocusReason reason)
+    {
+        if (moving_ || !IsNavigation(reason) || IsForm(widget) || QApplication::focusWidget() != &widget
+            || IsStop(widget))
             return false;
         moving_ = true;
+        passedOver_ = &widget;
         const bool forward = reason != Qt::BacktabFocusReason;
-        if (QWidget* next = NextSeen(widget, forward))
+        if (QWidget* next = StopAfter(widget, forward))
             next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         else
             widget.clearFocus();
+        passedOver_ = nullptr;
         moving_ = false;
         return true;
     }
 
-private:
     bool moving_ = false;
+    QPointer<QWidget> passedOver_;
 };
 
 } // namespace
@@ -134,7 +240,7 @@ bool SeenInWindow(const QWidget& widget)
     return true;
 }
 
-void SeeThrough(QWidget& widget, const QWidget& face)
+void SeenThrough(QWidget& widget, const QWidget& face)
 {
     const QObjectList children = widget.children();
     for (QObject* child : children)

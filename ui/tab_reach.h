@@ -1,11 +1,17 @@
 // Tab reaches only what a person sees. Qt moves the focus along a window's focus chain to any
 // widget that takes it by Tab, wherever it stands, while the program keeps controls beyond a
 // window's edge (settings nobody is to operate) and stacks pages over one another. With the rule
-// installed, a focus move of Qt's keyboard navigation (Tab, Shift+Tab, an arrow on a command
-// button or check box, the focused control hidden or disabled, a window made active) that lands
-// on a control the user cannot see goes on the same way to the next one the user can see; when
-// there is none the window keeps no focused control. The control passed over is never told it had
-// the focus. Focus given by a click or by the program (SetFocus) stays where it is given.
+// installed, Tab and Shift+Tab go to the next control along the chain that the user can see, and
+// the window's other keyboard focus moves (an arrow on a command button or check box, the focused
+// control hidden or disabled, a window made active) that land on a control the user cannot see go
+// on the same way to the next one the user can see; when there is none the window keeps no focused
+// control (Tab with none leaves the focus where it is). The control passed over is never told it
+// had the focus. Focus given by a click or by the program (SetFocus) stays where it is given.
+//
+// The option buttons of one container are one Tab stop, as in a Windows dialog: Tab and Shift+Tab
+// reach the group's selected button (the first of the group in Tab order when none is selected,
+// or when the selected one cannot take the focus) and leave the group at the next press. The
+// arrows move within the group (ui/option_button.h).
 //
 // The facades install the rule with their first control (ui/control.h).
 #pragma once
@@ -15,12 +21,12 @@ class QWidget;
 // Whether a person can see some part of `widget` in its form (a window, or an MDI child): shown,
 // inside every container up to the form's client area, and not covered by a sibling stacked
 // above it, or above one of its containers, that fills its background (a page lying over
-// another). A widget seen through a face (SeeThrough) is judged by the face.
+// another). A widget seen through a face (SeenThrough) is judged by the face.
 bool SeenInWindow(const QWidget& widget);
 
 // `widget` is seen where `face` is: a knob's slider, kept beyond its frame's edge, and the knob
 // picture the user drags and sees take the focus.
-void SeeThrough(QWidget& widget, const QWidget& face);
+void SeenThrough(QWidget& widget, const QWidget& face);
 
 // Installs the rule for the whole application; again, it does nothing.
 void KeepTabOnSeenControls();

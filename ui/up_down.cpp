@@ -4,27 +4,10 @@
 #include "ui/focus_mark.h"
 #include "ui/key_codes.h"
 
-#include <QEvent>
 #include <QToolButton>
 #include <algorithm>
 
 namespace {
-
-// The pair holds the focus; its arrows never take it, and repaint with it.
-class ArrowPair : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    bool event(QEvent* event) override
-    {
-        const bool taken = QWidget::event(event);
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            for (QWidget* arrow : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                arrow->update();
-        return taken;
-    }
-};
 
 // Each arrow draws its part of one frame round the pair while the pair has the focus.
 class Arrow : public QToolButton {
@@ -44,9 +27,10 @@ protected:
 } // namespace
 
 // Routed as a control with mouse events so that its focus reaches the facade; the arrows take the
-// presses themselves.
+// presses themselves. The pair holds the focus, its arrows never take it; Qt repaints the pair,
+// arrows and all, when its focus changes.
 UpDown::UpDown(QWidget* parent)
-    : Control(new ArrowPair(parent), vbButtonText, vbButtonFace, MouseRouting::Events),
+    : Control(new QWidget(parent), vbButtonText, vbButtonFace, MouseRouting::Events),
       up_(new Arrow(Widget())), down_(new Arrow(Widget()))
 {
     Widget()->setFocusPolicy(Qt::TabFocus);

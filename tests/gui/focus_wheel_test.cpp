@@ -4,6 +4,7 @@
 // (forward) and Down key (back) do, one SmallChange a notch. Each takes whole notches of 120 only:
 // the small turns of a high-resolution wheel or a touchpad add up to a notch before anything moves.
 #include "ui/combo_box.h"
+#include "ui/image.h"
 #include "ui/scroll_bar.h"
 #include "ui/slider.h"
 #include "ui/text_box.h"
@@ -196,6 +197,39 @@ TEST_F(FocusWheelTest, AFocusedScrollBarMovesOnlyByWholeNotches)
     EXPECT_EQ(bar.Value(), 1002);
     EXPECT_EQ(runs, 4);
     EXPECT_EQ(static_cast<QScrollBar*>(bar.Widget())->value(), 1002);
+    EXPECT_EQ(window.turns, 0);
+}
+
+// A knob: the picture the user sees and turns the wheel over, its slider beyond the window's edge.
+// The wheel over the picture of a focused knob steps it as over the slider itself.
+TEST_F(FocusWheelTest, TheWheelOverAFocusedKnobsPictureStepsTheKnob)
+{
+    Image knob{&window};
+    knob.Move(6000, 0, 450, 450);
+    Slider knobSlider{&window};
+    knobSlider.Move(-6000, 0, 450, 300);
+    knobSlider.SeenThrough(knob);
+    knobSlider.SetMax(48);
+    knobSlider.SetValue(24);
+    knobSlider.onChange = [this] { ++runs; };
+
+    box.SetFocus();
+    TurnWheel(knob.Widget(), 120);
+    EXPECT_EQ(knobSlider.Value(), 24) << "a knob without the focus";
+    EXPECT_FALSE(knobSlider.HasFocus());
+
+    knobSlider.SetFocus();
+    struct Turn {
+        int delta;
+        int32_t value;
+    };
+    const Turn turns[] = {{120, 23}, {-240, 25}, {60, 25}, {60, 24}, {-60, 24}, {120, 23}};
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.delta);
+        TurnWheel(knob.Widget(), t.delta);
+        EXPECT_EQ(knobSlider.Value(), t.value);
+    }
+    EXPECT_EQ(runs, 5);
     EXPECT_EQ(window.turns, 0);
 }
 

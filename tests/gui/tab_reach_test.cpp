@@ -7,6 +7,7 @@
 #include "ui/frame.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/option_button.h"
 #include "ui/slider.h"
 #include "ui/tab_reach.h"
 #include "ui/text_box.h"
@@ -277,6 +278,176 @@ TEST(SeenInWindowTest, AControlSeenThroughAFaceIsSeenWhereTheFaceIs)
     knob.SetVisible(true);
     strip.SetLeft(3600);
     EXPECT_FALSE(SeenInWindow(*slider.Widget()));
+}
+
+// Counts the focus events that reach a widget's own handlers.
+class FocusEventCount : public QObject {
+public:
+    int count = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::FocusAboutToChange)
+            ++count;
+        return false;
+    }
+};
+
+// Qt would give the focus to the box under the page on its way and take it back: the box keeps
+// its selection and hears nothing, and one Tab is one focus change.
+TEST(TabPassingOverTest, AControlPassedOverHearsNothingOfTheFocus)
+{
+    QWidget window;
+    window.resize(400, 300);
+    CommandButton before{&window};
+    before.Move(120, 120, 1200, 375);
+    TextBox passed{&window};
+    passed.Move(120, 1200, 1500, 315);
+    Frame page{&window};
+    page.Move(0, 900, 6000, 1500);
+    page.SetBackColor(0x808080);
+    CommandButton after{&window};
+    after.Move(120, 3000, 1200, 375);
+    FocusEventCount events;
+    passed.Widget()->installEventFilter(&events);
+    int changes = 0;
+    QObject::connect(qApp, &QApplication::focusChanged, &window, [&] { ++changes; });
+    ShowActive(window);
+
+    struct Case {
+        const char* what;
+        CommandButton& from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        CommandButton& to;
+        bool oneChange;  // Qt's own arrow move reaches the box before the rule sends it on
+    };
+    const Case cases[] = {
+        {"Tab", before, Qt::Key_Tab, Qt::NoModifier, after, true},
+        {"Shift+Tab", after, Qt::Key_Tab, Qt::ShiftModifier, before, true},
+        {"Backtab", after, Qt::Key_Backtab, Qt::ShiftModifier, before, true},
+        {"Right on a button", before, Qt::Key_Right, Qt::NoModifier, after, false},
+        {"Left on a button", after, Qt::Key_Left, Qt::NoModifier, before, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        passed.SetText("abcdef");
+        passed.SetSelStart(1);
+        passed.SetSelLength(3);
+        c.from.SetFocus();
+        events.count = 0;
+        changes = 0;
+        Press(c.from.Widget(), c.key, c.modifiers);
+        EXPECT_TRUE(c.to.HasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), c.to.Widget());
+        EXPECT_EQ(events.count, 0);
+        EXPECT_EQ(passed.SelStart(), 1);
+        EXPECT_EQ(passed.SelLength(), 3);
+        if (c.oneChange)
+            EXPECT_EQ(changes, 1);
+    }
+}
+
+// A box, a group of three option buttons, a box, a group of two, a box. Each group is one Tab
+// stop: its selected button, or its first one that can take the focus.
+class OptionGroupTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 300);
+        first.Move(120, 120, 1500, 315);
+        sizes.Move(120, 600, 3000, 1200);
+        middle.Move(120, 2000, 1500, 315);
+        units.Move(120, 2500, 3000, 900);
+        last.Move(120, 3600, 1500, 315);
+        for (auto [option, top] :
+             std::initializer_list<std::pair<OptionButton*, int>>{{&a, 240}, {&b, 540}, {&c, 840}, {&d, 240}, {&e, 540}})
+            option->Move(120, top, 2000, 255);
+        ShowActive(window);
+    }
+
+    std::string Focused()
+    {
+        const std::pair<const char*, Control*> named[] = {{"first", &first}, {"a", &a}, {"b", &b}, {"c", &c},
+                                                          {"middle", &middle}, {"d", &d}, {"e", &e}, {"last", &last}};
+        for (auto [name, control] : named)
+            if (control->HasFocus() && QApplication::focusWidget() == control->Widget())
+                return name;
+        return "another";
+    }
+    std::vector<std::string> Stops(Control& from, int presses, Qt::KeyboardModifiers modifiers)
+    {
+        from.SetFocus();
+        std::vector<std::string> stops;
+        for (int i = 0; i < presses; ++i) {
+            Press(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            stops.push_back(Focused());
+        }
+        return stops;
+    }
+
+public:
+    QWidget window;
+    TextBox first{&window};
+    Frame sizes{&window};
+    OptionButton a{sizes.Widget()};
+    OptionButton b{sizes.Widget()};
+    OptionButton c{sizes.Widget()};
+    TextBox middle{&window};
+    Frame units{&window};
+    OptionButton d{units.Widget()};
+    OptionButton e{units.Widget()};
+    TextBox last{&window};
+};
+
+TEST_F(OptionGroupTabTest, TabAndShiftTabStopOnceAtEachGroupOnItsSelectedButton)
+{
+    struct Case {
+        const char* what;
+        std::function<void(OptionGroupTabTest&)> set;
+        Names forward;  // from the first box
+        Names back;     // from the first box
+    };
+    const Case cases[] = {
+        {"the middle one selected, none in the other", [](OptionGroupTabTest& t) { t.b.SetValue(true); },
+         {"b", "middle", "d", "last", "first"}, {"last", "d", "middle", "b", "first"}},
+        {"the last of each selected",
+         [](OptionGroupTabTest& t) {
+             t.c.SetValue(true);
+             t.e.SetValue(true);
+         },
+         {"c", "middle", "e", "last", "first"}, {"last", "e", "middle", "c", "first"}},
+        {"the selected one disabled",
+         [](OptionGroupTabTest& t) {
+             t.b.SetValue(true);
+             t.b.SetEnabled(false);
+         },
+         {"a", "middle", "d", "last", "first"}, {"last", "d", "middle", "a", "first"}},
+        {"none selected, the first one hidden",
+         [](OptionGroupTabTest& t) { t.a.SetVisible(false); },
+         {"b", "middle", "d", "last", "first"}, {"last", "d", "middle", "b", "first"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (OptionButton* option : {&a, &b, &c, &d, &e}) {
+            option->SetValue(false);
+            option->SetEnabled(true);
+            option->SetVisible(true);
+        }
+        k.set(*this);
+        EXPECT_EQ(Stops(first, 5, Qt::NoModifier), k.forward);
+        EXPECT_EQ(Stops(first, 5, Qt::ShiftModifier), k.back);
+    }
+}
+
+// A button that the program gave the focus, selected or not, leaves its group at the next press.
+TEST_F(OptionGroupTabTest, TabFromInsideAGroupLeavesIt)
+{
+    b.SetValue(true);
+    EXPECT_EQ(Stops(a, 1, Qt::NoModifier), Names{"middle"});
+    EXPECT_EQ(Stops(c, 1, Qt::ShiftModifier), Names{"first"});
+    EXPECT_EQ(Stops(b, 1, Qt::ShiftModifier), Names{"first"});
 }
 
 } // namespace

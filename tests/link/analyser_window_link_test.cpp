@@ -468,7 +468,7 @@ TEST_F(AnalyserWindowTest, ArrowsOnTheScaleButtonsChooseTheScale)
 
 // Tab and Shift+Tab from the "Level [dBu]" box go round the analyser page alone: never into the
 // target page or the run pages lying under it, nor into the run selectors beyond the window's
-// right edge. Down at every stop then leaves the run settings as they were: whatever setup goes
+// right edge; each group of options is one stop. Down at every stop then leaves the run settings as they were: whatever setup goes
 // to the unit is one of the two presets.
 TEST_F(AnalyserWindowTest, TabGoesRoundTheShownPageOnly)
 {
@@ -477,18 +477,21 @@ TEST_F(AnalyserWindowTest, TabGoesRoundTheShownPageOnly)
     Click(w.Text12.Widget());
     ASSERT_TRUE(w.Text12.HasFocus());
 
-    std::vector<const Control*> unseen = {&w.Combo4, &w.Combo7, &w.Combo1, &w.Combo2, &w.Combo3, &w.Check4,
+    std::vector<const Control*> passed = {&w.Combo4, &w.Combo7, &w.Combo1, &w.Combo2, &w.Combo3, &w.Check4,
                                           &w.Command1};
-    for (int k = 0; k < 4; ++k) unseen.push_back(&w.Combo5[k]);
+    for (int k = 0; k < 4; ++k) passed.push_back(&w.Combo5[k]);
     for (int k = 0; k < 3; ++k) {
-        unseen.push_back(&w.Combo10[k]);
-        unseen.push_back(&w.Combo11[k]);
+        passed.push_back(&w.Combo10[k]);
+        passed.push_back(&w.Combo11[k]);
     }
     for (int b = 28; b < 56; ++b) {
-        unseen.push_back(&w.Slider3[b]);
-        unseen.push_back(&w.Text3[b]);
+        passed.push_back(&w.Slider3[b]);
+        passed.push_back(&w.Text3[b]);
     }
-    const std::vector<const Control*> shown = {&w.Text1, &w.Combo12, &w.Option6[0], &w.Option5[1], &w.Slider3[0],
+    // Each option group is one stop: graph x 1 selected, no mode selected (its first one).
+    passed.push_back(&w.Option6[1]);
+    passed.push_back(&w.Option5[1]);
+    const std::vector<const Control*> shown = {&w.Text1, &w.Combo12, &w.Option6[0], &w.Option5[0], &w.Slider3[0],
                                                &w.Text3[0], &w.Slider3[27], &w.Text3[27], &w.Combo6, &w.Slider8};
     for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
         SCOPED_TRACE(modifiers == Qt::NoModifier ? "Tab" : "Shift+Tab");
@@ -498,7 +501,7 @@ TEST_F(AnalyserWindowTest, TabGoesRoundTheShownPageOnly)
             stops.insert(QApplication::focusWidget());
         }
         ASSERT_TRUE(stops.contains(w.Text12.Widget())) << "once round";
-        for (const Control* control : unseen) EXPECT_FALSE(stops.contains(control->Widget()));
+        for (const Control* control : passed) EXPECT_FALSE(stops.contains(control->Widget()));
         for (const Control* control : shown) EXPECT_TRUE(stops.contains(control->Widget()));
     }
 
@@ -516,6 +519,49 @@ TEST_F(AnalyserWindowTest, TabGoesRoundTheShownPageOnly)
         << "cycles, mode, averaging, precision and band range as they were";
     for (const DeviceFrame& setup : SentOf(CmdSetAnalyserSetup))
         EXPECT_TRUE(setup == Request(CmdSetAnalyserSetup, SlowSetup) || setup == Request(CmdSetAnalyserSetup, FastSetup));
+}
+
+// A focused knob under a page or panel brought over it: the level knob or a band knob, then the
+// pink-noise panel or the target page. Neither Up nor Down reaches the knob: its value, its box and
+// the unit stay as they were, and it shows the picture of a knob without the focus.
+TEST_F(AnalyserWindowTest, NoKeyReachesAFocusedKnobCoveredByAPageOrPanel)
+{
+    struct Case {
+        const char* what;
+        std::function<Slider&(FrmRTAWizard&)> knob;
+        std::function<::Image&(FrmRTAWizard&)> picture;
+        std::function<Label&(FrmRTAWizard&)> opener;
+    };
+    const Case cases[] = {
+        {"level knob, pink-noise panel", [](FrmRTAWizard& w) -> Slider& { return w.Slider8; },
+         [](FrmRTAWizard& w) -> ::Image& { return w.Image30; }, [](FrmRTAWizard& w) -> Label& { return w.Label5[2]; }},
+        {"31.5 Hz band, pink-noise panel", [](FrmRTAWizard& w) -> Slider& { return w.Slider3[0]; },
+         [](FrmRTAWizard& w) -> ::Image& { return w.Image3[0]; }, [](FrmRTAWizard& w) -> Label& { return w.Label5[2]; }},
+        {"31.5 Hz band, target page", [](FrmRTAWizard& w) -> Slider& { return w.Slider3[0]; },
+         [](FrmRTAWizard& w) -> ::Image& { return w.Image3[0]; }, [](FrmRTAWizard& w) -> Label& { return w.Label8; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wizard.reset();
+        FrmRTAWizard& w = OpenAndEnter();
+        ASSERT_TRUE(w.Combo6.UserSelect(0));  // the generator's level knob shown
+        ShowActive(w);
+        Slider& knob = c.knob(w);
+        Click(c.picture(w).Widget());
+        ASSERT_TRUE(knob.HasFocus());
+        const int32_t value = knob.Value();
+        linked.ClearLog();
+
+        ASSERT_TRUE(c.opener(w).UserClick());
+        QApplication::processEvents();
+        linked.ClearLog();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down})
+            Press(QApplication::focusWidget() ? QApplication::focusWidget() : &w, key);
+        EXPECT_EQ(knob.Value(), value);
+        EXPECT_FALSE(knob.HasFocus());
+        EXPECT_TRUE(c.picture(w).Picture() == panel->Image28[1].Picture()) << "the knob still shows the focus";
+        EXPECT_TRUE(Sent().empty());
+    }
 }
 
 // ---- band editor ---------------------------------------------------------------------------

@@ -46,6 +46,8 @@ protected:
         });
         SendPeqSection(S);
         ShowActive(*panel);
+        // Out3's page in front: a person reaches only the controls they see.
+        EXPECT_TRUE(panel->Label8[Out3].UserClick());
         TakeRequests();
     }
 

@@ -16,6 +16,7 @@
 #include "panel/qt/knob_families.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
+#include "support/qt/real_input.h"
 
 namespace {
 
@@ -160,6 +161,29 @@ TEST_F(KnobKeysTest, EveryFamilyStepsTowardItsTopWithUpAndStopsAtItsEnds)
     }
     EXPECT_TRUE(services.messages.empty());
     EXPECT_TRUE(linked.UnitAgreesWithImage());
+}
+
+// The 80 Hz band knob of In A focused, then the Low-A page brought in front: Up reaches nothing,
+// and back on In A the band is as it was, its knob without the focus picture.
+TEST_F(KnobKeysTest, NoKeyReachesAKnobOnAPageBroughtBehindAnother)
+{
+    constexpr int Band80Hz = 4;
+    ShowActive(*panel);
+    ASSERT_TRUE(panel->Label8[0].UserClick());
+    Click(panel->Image3[Band80Hz].Widget());
+    ASSERT_TRUE(panel->Slider3[Band80Hz].HasFocus());
+    const int32_t value = panel->Slider3[Band80Hz].Value();
+    TakeRequests();
+
+    ASSERT_TRUE(panel->Label8[2].UserClick());
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i)
+        Press(QApplication::focusWidget() ? QApplication::focusWidget() : panel, Qt::Key_Up);
+    ASSERT_TRUE(panel->Label8[0].UserClick());
+    EXPECT_EQ(panel->Slider3[Band80Hz].Value(), value);
+    EXPECT_FALSE(panel->Slider3[Band80Hz].HasFocus());
+    EXPECT_TRUE(panel->Image3[Band80Hz].Picture() == panel->Image28[1].Picture());
+    EXPECT_EQ(TakeRequests(), Frames{});
 }
 
 } // namespace

@@ -1,0 +1,144 @@
+// A focused control that the user stops seeing loses the focus: a page raised over it, a panel
+// shown over it, its page moved out of the window, the window made too small for it. It hears
+// that it lost the focus, the window keeps no focused control, and no key or turn of the wheel
+// changes it. A knob's slider is seen where its picture is.
+#include "ui/command_button.h"
+#include "ui/frame.h"
+#include "ui/image.h"
+#include "ui/slider.h"
+#include "ui/text_box.h"
+
+#include "support/qt/real_input.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window of 400 x 300 pixels (6000 x 4500 twips): a button above two pages lying one over the
+// other, the lower one in front, holding a knob (its picture, its slider beyond the page's left
+// edge) and a box; a panel above them, hidden, that covers the lower half of the window when shown.
+class UnseenFocusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 300);
+        button.Move(120, 60, 1200, 375);
+        for (Frame* page : {&upperPage, &lowerPage}) {
+            page->Move(0, 600, 6000, 3900);
+            page->SetBackColor(0x808080);
+        }
+        lowerPage.ZOrder(0);
+        knob.Move(600, 2400, 450, 450);
+        knobSlider.Move(-6000, 0, 450, 300);
+        knobSlider.SeenThrough(knob);
+        knobSlider.SetMax(48);
+        knobSlider.SetValue(24);
+        box.Move(3000, 2400, 1500, 315);
+        panel.Move(0, 2250, 6000, 2250);
+        panel.SetBackColor(0x404040);
+        panel.SetVisible(false);
+        panel.ZOrder(0);
+        knobSlider.onLostFocus = [this] { heard.push_back("slider lost"); };
+        box.onLostFocus = [this] { heard.push_back("box lost"); };
+        ShowActive(window);
+    }
+
+public:
+    QWidget window;
+    CommandButton button{&window};
+    Frame upperPage{&window};
+    Frame lowerPage{&window};
+    Image knob{lowerPage.Widget()};
+    Slider knobSlider{lowerPage.Widget()};
+    TextBox box{lowerPage.Widget()};
+    Frame panel{&window};
+    std::vector<std::string> heard;
+};
+
+struct Leaving {
+    const char* what;
+    std::function<void(UnseenFocusTest&)> change;
+    bool seen;  // whether the focused control is still seen after it
+};
+
+class UnseenFocusCaseTest : public UnseenFocusTest {
+protected:
+    static const std::vector<Leaving>& Cases()
+    {
+        static const std::vector<Leaving> cases = {
+            {"the other page raised", [](UnseenFocusTest& t) { t.upperPage.ZOrder(0); }, false},
+            {"the panel shown", [](UnseenFocusTest& t) { t.panel.SetVisible(true); }, false},
+            {"its page moved out of the window", [](UnseenFocusTest& t) { t.lowerPage.SetLeft(6600); }, false},
+            {"the window made smaller", [](UnseenFocusTest& t) { t.window.resize(400, 100); }, false},
+            {"the panel shown over a part of it",
+             [](UnseenFocusTest& t) {
+                 t.panel.SetTop(3200);
+                 t.panel.SetVisible(true);
+             },
+             true},
+            {"the other page raised and lowered again at once",
+             [](UnseenFocusTest& t) {
+                 t.upperPage.ZOrder(0);
+                 t.upperPage.ZOrder(1);
+             },
+             true},
+        };
+        return cases;
+    }
+};
+
+TEST_F(UnseenFocusCaseTest, AFocusedControlLosesTheFocusOnceTheUserNoLongerSeesIt)
+{
+    for (Control* focused : {static_cast<Control*>(&knobSlider), static_cast<Control*>(&box)}) {
+        for (const Leaving& c : Cases()) {
+            SCOPED_TRACE(c.what);
+            SetUp();  // the window as it was
+            focused->SetFocus();
+            heard.clear();
+            c.change(*this);
+            QApplication::processEvents();
+            EXPECT_EQ(focused->HasFocus(), c.seen);
+            EXPECT_EQ(QApplication::focusWidget() == focused->Widget(), c.seen);
+            if (!c.seen) {
+                EXPECT_EQ(QApplication::focusWidget(), nullptr) << "the focus went on to another control";
+                EXPECT_EQ(heard.size(), 1u);
+            }
+        }
+    }
+}
+
+// The key comes before the program is back in its event loop: it goes nowhere all the same.
+TEST_F(UnseenFocusTest, AKeyOrATurnMeantForAFocusedControlNoLongerSeenChangesNothing)
+{
+    int changes = 0;
+    knobSlider.onChange = [&] { ++changes; };
+    knobSlider.SetFocus();
+    Press(knobSlider.Widget(), Qt::Key_Up);
+    ASSERT_EQ(knobSlider.Value(), 23) << "the seen knob takes its keys";
+
+    panel.SetVisible(true);
+    Press(knobSlider.Widget(), Qt::Key_Up);
+    EXPECT_EQ(knobSlider.Value(), 23);
+    EXPECT_FALSE(knobSlider.HasFocus());
+    EXPECT_EQ(heard, std::vector<std::string>{"slider lost"});
+
+    panel.SetVisible(false);
+    knobSlider.SetFocus();
+    upperPage.ZOrder(0);
+    TurnWheel(knobSlider.Widget(), 120);
+    EXPECT_EQ(knobSlider.Value(), 23);
+    EXPECT_FALSE(knobSlider.HasFocus());
+    EXPECT_EQ(changes, 1);
+
+    // With no focused control, Tab goes to the first control seen.
+    Press(&window, Qt::Key_Tab);
+    EXPECT_TRUE(button.HasFocus());
+}
+
+} // namespace
