@@ -4,6 +4,7 @@
 #include "setters/delay_display.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,8 +19,56 @@ double CutTo4Decimals(double x) { return Int(x * 10000) / 10000; }
 
 int32_t Held(double count, int32_t max) { return static_cast<int32_t>(std::clamp(count, 0.0, double(max))); }
 
+constexpr int32_t PerCoarse = FineMax + 1;  // fine counts under one coarse count, 0 included
+
+// The box shows every delay's own text, and Enter on that text must send that delay again. The
+// typed rules below cannot promise it: 1.7 / 0.34 falls just short of 5 in binary, and the time
+// steps, cut to 4 decimals, drift a count away after a hundred or so. So a number that is some
+// delay's text is read as that delay, and only other numbers go by the rules.
+
+// The delay whose distance shows as `metres` (whole millimetres: 340 a coarse count, 7 a fine one).
+std::optional<DelayCounts> DelayShowingDistance(double metres, bool input)
+{
+    if (!(metres >= 0 && metres <= LargestTypedDistance(input)))
+        return std::nullopt;
+    const double millimetres = std::nearbyint(metres * 1000);
+    if (StepsOf(millimetres, 1000) != metres)
+        return std::nullopt;
+    const auto whole = static_cast<int32_t>(millimetres);
+    if (whole % 340 % 7 != 0 || whole / 340 > CoarseMax(input))
+        return std::nullopt;
+    return DelayCounts{whole / 340, whole % 340 / 7};
+}
+
+// The delay whose time shows as `ms`. The shown times rise with the counts (coarse first, then
+// fine) and no two delays share one, a fine count being some 200 ten-thousandths of a millisecond:
+// the first delay not shown below `ms` is the only one that may.
+std::optional<DelayCounts> DelayShowingTime(double ms, bool input, int32_t temperatureCode)
+{
+    if (!(ms >= 0 && ms <= LargestTypedTime(input, temperatureCode)) || SpeedOfSound(temperatureCode) <= 0)
+        return std::nullopt;
+    const double tenThousandths = std::nearbyint(ms * 10000);
+    if (StepsOf(tenThousandths, 10000) != ms)
+        return std::nullopt;
+    const auto shown = [&](int32_t k) { return DelayTimeTenThousandths(k / PerCoarse, k % PerCoarse, temperatureCode); };
+    int32_t low = 0;
+    int32_t high = (CoarseMax(input) + 1) * PerCoarse;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (shown(middle) < tenThousandths)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == (CoarseMax(input) + 1) * PerCoarse || shown(low) != tenThousandths)
+        return std::nullopt;
+    return DelayCounts{low / PerCoarse, low % PerCoarse};
+}
+
 DelayCounts DistanceCounts(double metres, bool input)
 {
+    if (const std::optional<DelayCounts> shown = DelayShowingDistance(metres, input))
+        return *shown;
     const double h = std::min(metres, LargestTypedDistance(input)) / CoarseMetres;
     const int32_t coarse = Held(Int(h), CoarseMax(input));
     return {coarse, Held(RoundHalfEven((h - Int(h)) / FineOfCoarse), FineMax)};
@@ -27,6 +76,8 @@ DelayCounts DistanceCounts(double metres, bool input)
 
 DelayCounts TimeCounts(double ms, bool input, int32_t temperatureCode)
 {
+    if (const std::optional<DelayCounts> shown = DelayShowingTime(ms, input, temperatureCode))
+        return *shown;
     const double c = SpeedOfSound(temperatureCode);
     const double v = std::min(ms, LargestTypedTime(input, temperatureCode));
     const double coarseStep = CutTo4Decimals(CoarseMetres / c);

@@ -1,11 +1,14 @@
 // A delay typed into a channel's delay box, turned into the unit's coarse and fine counts, and
 // the keys that box accepts.
 //
-// A distance (metres) goes straight to counts at 0.34 m a coarse step. A time (milliseconds)
-// goes through the speed of sound at the ambient temperature (code = degrees Celsius + 20), with
-// both steps cut to 4 decimals as the box shows them. Either is first held to the channel's
-// largest delay; the coarse count is held to the channel's range before the fine count is taken
-// from what is left, so a time beyond the largest gives the largest counts.
+// A number the box shows for some delay (its distance in whole millimetres, or its time cut to
+// 4 decimals at the temperature of the moment) is that delay, so Enter on the box's own text sends
+// what it shows. Any other number goes by the steps: a distance (metres) straight to counts at
+// 0.34 m a coarse step; a time (milliseconds) through the speed of sound at the ambient
+// temperature (code = degrees Celsius + 20), with both steps cut to 4 decimals as the box shows
+// them. Either is first held to the channel's largest delay; the coarse count is held to the
+// channel's range before the fine count is taken from what is left, so a time beyond the largest
+// gives the largest counts.
 //
 //   TypedDelayCounts(3, false, DelayUnitDistance, 40)  -> {8, 40}
 //   TypedDelayCounts(10.5, false, DelayUnitTime, 40)   -> {10, 29}

@@ -30,15 +30,19 @@ double SpeedOfSound(int32_t temperatureCode)
     return (celsius * 0.6 + 331.3) / 1000;
 }
 
+double DelayTimeTenThousandths(int32_t coarse, int32_t fine, int32_t temperatureCode)
+{
+    // One quotient of whole numbers (both well inside a double's exact range), cut: a time of
+    // exactly 10 ms shows "10", not "9.9999".
+    return Int(static_cast<double>(DelayMillimetres(coarse, fine) * 100000)
+               / static_cast<double>(SpeedTenThousandths(temperatureCode)));
+}
+
 double DelayShown(int32_t coarse, int32_t fine, double delayUnit, int32_t temperatureCode)
 {
     if (delayUnit != 0)
         return DelayDistance(coarse, fine);
-    // Ten-thousandths of a millisecond as one quotient of whole numbers (both well inside a
-    // double's exact range), cut: a time of exactly 10 ms shows "10", not "9.9999".
-    const double tenThousandths = static_cast<double>(DelayMillimetres(coarse, fine) * 100000)
-                                  / static_cast<double>(SpeedTenThousandths(temperatureCode));
-    return StepsOf(Int(tenThousandths), 10000);
+    return StepsOf(DelayTimeTenThousandths(coarse, fine, temperatureCode), 10000);
 }
 
 std::string DelayText(int32_t coarse, int32_t fine, double delayUnit, int32_t temperatureCode,

@@ -27,6 +27,10 @@ double DelayDistance(int32_t coarse, int32_t fine);
 // Metres per millisecond at a temperature code: ((code - 20) x 0.6 + 331.3) / 1000.
 double SpeedOfSound(int32_t temperatureCode);
 
+// The time the delay box shows, in whole ten-thousandths of a millisecond: the exact quotient of
+// the distance by the speed of sound, cut.
+double DelayTimeTenThousandths(int32_t coarse, int32_t fine, int32_t temperatureCode);
+
 // The value the delay box shows: the distance when delayUnit is not 0, else the time in ms,
 // truncated to 4 decimals from its exact quotient (an exact 10 ms is 10, never 9.9999).
 double DelayShown(int32_t coarse, int32_t fine, double delayUnit, int32_t temperatureCode);

@@ -37,7 +37,7 @@ void ComboBox::ShowItems()
     const QSignalBlocker block(combo);
     combo->clear();
     for (const std::string& item : Items())
-        combo->addItem(DisplayText(item));
+        combo->addItem(ShownText(item));
     combo->setCurrentIndex(ListIndex());
 }
 

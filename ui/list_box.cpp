@@ -1,14 +1,80 @@
 #include "ui/list_box.h"
 
 #include "ui/color.h"
+#include "ui/dotted_focus.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
+namespace {
+
+// Qt's list shows its focus only as its style pleases (hardly at all, and not when empty): this
+// one draws Windows' dotted rectangle on the current entry, or where the first entry stands when
+// there is none, while it has the focus.
+class FocusShowingList : public QListWidget {
+public:
+    explicit FocusShowingList(QWidget* parent) : QListWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QListWidget::paintEvent(event);
+        if (!hasFocus() && !viewport()->hasFocus())
+            return;
+        const bool highlighted = currentItem() && currentItem()->isSelected();
+        QPainter painter(viewport());
+        DrawDottedFocus(painter, FocusEntry(), palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
+    }
+
+    // The rectangle moves with the focus and the current entry, whichever way they change.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        // Qt makes the first entry current when the focus comes by a key or from code, and the
+        // list would take that for a choice; a Windows list only shows its focus there. Qt leaves
+        // a list reached by the mouse as it is.
+        QFocusEvent asByMouse(event->type(), Qt::MouseFocusReason);
+        QListWidget::focusInEvent(&asByMouse);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QListWidget::currentChanged(current, previous);
+        viewport()->update();
+    }
+
+private:
+    QRect FocusEntry() const
+    {
+        if (currentIndex().isValid())
+            return visualRect(currentIndex());
+        if (count() > 0)
+            return visualRect(model()->index(0, 0));
+        // An empty list: the place of a one-line entry at the top.
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.text = QStringLiteral("X");
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        const QSize entry = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+        const int width = gridSize().isValid() ? gridSize().width() : viewport()->width();
+        return QRect(0, 0, width, entry.height());
+    }
+};
+
+} // namespace
+
 ListBox::ListBox(QWidget* parent, bool checkBoxes)
-    : ListControl(new QListWidget(parent), vbWindowText, vbWindowBackground, MouseRouting::None), checkBoxes_(checkBoxes)
+    : ListControl(new FocusShowingList(parent), vbWindowText, vbWindowBackground, MouseRouting::None), checkBoxes_(checkBoxes)
 {
     auto* widget = list();
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -92,7 +158,7 @@ void ListBox::ShowItems()
     const QSignalBlocker block(widget);
     widget->clear();
     for (std::size_t i = 0; i < Items().size(); ++i) {
-        auto* item = new QListWidgetItem(DisplayText(Items()[i]), widget);
+        auto* item = new QListWidgetItem(ShownText(Items()[i]), widget);
         if (checkBoxes_) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(ticks_[i] ? Qt::Checked : Qt::Unchecked);

@@ -6,7 +6,9 @@
 // it is whether i is the highlighted entry. A user's tick (UserTick) toggles the tick, highlights
 // the entry and runs onClick; a double-click runs onDblClick on the highlighted entry.
 // The list takes the focus when clicked or reached with Tab; the wheel scrolls its entries into
-// view and chooses none.
+// view and chooses none. A focused list draws a dotted rectangle on its current entry, or where
+// the first entry stands when none is current (an empty list too); the focus arriving by Tab or
+// from code chooses no entry.
 //
 //   ListBox& slots = List1.Add(0, dialog, true);   // with check boxes
 //   slots.SetColumns(5);  slots.AddItem("1 - empty");  slots.SetSelected(0, true);

@@ -90,3 +90,12 @@ bool ListControl::UserSelect(int32_t index)
 }
 
 QString ListControl::DisplayText(const std::string& item) const { return FromAnsi(item); }
+
+QString ListControl::ShownText(const std::string& item) const
+{
+    QString shown = DisplayText(item);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return shown;
+}

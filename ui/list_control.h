@@ -4,6 +4,8 @@
 // assignment, when the index changes; AddItem, RemoveItem and Clear run nothing (Clear leaves
 // ListIndex -1). A user's choice of an entry (UserSelect) always runs onClick.
 // Enter in a list or combo clicks nothing (no window has a default button).
+// An entry shows on one line, as Windows draws it: a line break or other control character in it
+// (a name from a damaged or foreign file) shows as a blank; List(i) keeps the text as given.
 #pragma once
 
 #include "ui/control.h"
@@ -35,7 +37,9 @@ protected:
     // The widget shows the entries and the index again.
     virtual void ShowItems() = 0;
     virtual void ShowListIndex() = 0;
+    // The entry's text as a person reads it; ShownText puts it on one line.
     virtual QString DisplayText(const std::string& item) const;
+    QString ShownText(const std::string& item) const;
     // Called after an entry is inserted (+1) or removed (-1) at `index`.
     virtual void ItemsShifted(int32_t /*index*/, int /*delta*/) {}
     void ReplaceItems(std::vector<std::string> items);

@@ -12,8 +12,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,29 @@ std::string PastedText()
     return pasted;
 }
 
+// The word a double-click at the caret place `caret` selects, as a Windows edit box takes it: a
+// run of non-blank characters and the blanks after it. The character after the caret (the last
+// one at the end) names the word; a blank belongs to the word before it, and blanks that open the
+// text are a word of their own. So "-10" and "1:1" are one word each.
+std::pair<int32_t, int32_t> WordAt(const std::string& text, int32_t caret)
+{
+    const auto size = static_cast<int32_t>(text.size());
+    if (size == 0)
+        return {0, 0};
+    const auto blank = [&](int32_t i) { return text[static_cast<std::size_t>(i)] == ' '; };
+    int32_t start = std::clamp(caret, 0, size - 1);
+    while (start > 0 && blank(start))
+        --start;
+    while (start > 0 && !blank(start - 1))
+        --start;
+    int32_t end = start;
+    while (end < size && !blank(end))
+        ++end;
+    while (end < size && blank(end))
+        ++end;
+    return {start, end - start};
+}
+
 } // namespace
 
 // Sends the keys a person types, and the text an input method composes, through the facade, so
@@ -45,6 +70,7 @@ public:
         case QEvent::KeyPress: return KeyPressed(*static_cast<QKeyEvent*>(event));
         case QEvent::InputMethod: Committed(*static_cast<QInputMethodEvent*>(event)); return false;
         case QEvent::ContextMenu: ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos()); return true;
+        case QEvent::MouseButtonDblClick: return DoubleClicked(*static_cast<QMouseEvent*>(event));
         default: return false;
         }
     }
@@ -70,6 +96,18 @@ private:
             return false;
         box_.TakeTextFromWidget();
         Type(keys);
+        return true;
+    }
+
+    // Qt's line edit takes a word as letters and digits, so it would select "10" of "-10".
+    bool DoubleClicked(const QMouseEvent& click)
+    {
+        if (click.button() != Qt::LeftButton)
+            return false;
+        box_.TakeTextFromWidget();
+        const auto [start, length] = WordAt(box_.Text(), box_.edit()->cursorPositionAt(click.position().toPoint()));
+        box_.SetSelStart(start);
+        box_.SetSelLength(length);
         return true;
     }
 

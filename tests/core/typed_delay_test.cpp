@@ -67,6 +67,71 @@ TEST(TypedDelay, ATimeBeyondTheLargestGivesTheLargestCounts)
     }
 }
 
+// Enter on the box's own text sends the delay it shows, for every count at every temperature on
+// both kinds of channel, in either unit and with either separator: the steps of the typed rule are
+// cut to 4 decimals and, a hundred steps on, would read such a text as a neighbouring delay.
+TEST(TypedDelay, EveryTextTheBoxShowsReadsBackAsItsOwnDelay)
+{
+    struct Reading {
+        double unit;
+        int firstTemperature, lastTemperature;  // a distance is the same at every temperature
+    };
+    for (const Reading r : {Reading{Time, 0, 70}, Reading{Distance, 40, 40}})
+        for (const bool input : {In, Out})
+            for (const bool comma : {false, true})
+                for (int temperature = r.firstTemperature; temperature <= r.lastTemperature; ++temperature) {
+                    int misread = 0;
+                    for (int32_t coarse = 0; coarse <= (input ? InputCoarseMax : OutputCoarseMax); ++coarse)
+                        for (int32_t fine = 0; fine <= FineMax; ++fine) {
+                            const std::string shown = DelayText(coarse, fine, r.unit, temperature, comma);
+                            const std::optional<double> typed = TypedDelayNumber(shown, comma);
+                            if (typed && TypedDelayCounts(*typed, input, r.unit, temperature)
+                                             == DelayCounts{coarse, fine})
+                                continue;
+                            if (++misread <= 3)
+                                ADD_FAILURE() << shown << (r.unit == Time ? " ms" : " m") << " at " << temperature
+                                              << (input ? " input" : " output") << " shown for " << coarse << "/"
+                                              << fine << " reads as another delay";
+                        }
+                    EXPECT_EQ(misread, 0) << " at " << temperature << (input ? " input" : " output");
+                }
+}
+
+// Texts a person saw in the box, among them those that drifted a count on each Enter.
+TEST(TypedDelay, ShownTimesReadBackAtAnyTemperature)
+{
+    const CountCase cases[] = {
+        {297.3201, Out, Time, 40, {300, 10}},  // 102.07 m at 20 degrees
+        {0.5014, In, Time, 3, {0, 23}},
+        {0.5014, Out, Time, 3, {0, 23}},
+        {446.653, Out, Time, 40, {450, 48}},   // the largest delay
+        {545.6918, In, Time, 40, {550, 48}},
+        {0.9903, Out, Time, 40, {1, 0}},
+        {0.9787, Out, Time, 40, {0, 48}},      // 48 fine steps stand just below one coarse step
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " ms at " << c.temperature);
+        EXPECT_EQ(TypedDelayCounts(c.typed, c.input, c.unit, c.temperature), c.counts);
+    }
+}
+
+// A time no delay shows keeps the typed rule's steps: the largest delay not above it, as far as
+// those steps reach it.
+TEST(TypedDelay, OtherTimesGoByTheCutSteps)
+{
+    const CountCase cases[] = {
+        {10.5, Out, Time, 40, {10, 29}},
+        {10.4952, Out, Time, 40, {10, 29}},   // just past the text of 10/29
+        {10.49505, Out, Time, 40, {10, 29}},  // more decimals than the box shows
+        {0.0202, Out, Time, 40, {0, 0}},      // below one fine step
+        {0.0203, Out, Time, 40, {0, 1}},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " ms at " << c.temperature);
+        EXPECT_EQ(TypedDelayCounts(c.typed, c.input, c.unit, c.temperature), c.counts);
+    }
+}
+
 struct NumberCase {
     const char* text;
     bool comma;

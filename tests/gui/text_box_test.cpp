@@ -5,6 +5,8 @@
 #include "ui/ansi.h"
 #include "ui/qt_translation.h"
 
+#include "support/qt/real_input.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -264,6 +267,84 @@ TEST(TextBox, TypingReplacesTheSelectionAtTheCaret)
     box.UserType("5");
     EXPECT_EQ(box.Text(), "150");
     EXPECT_EQ(box.SelStart(), 2);
+}
+
+// The point of the box that puts the caret at `caret`: the middle of the points that do.
+QPoint CaretPlace(QLineEdit& edit, int caret)
+{
+    const int y = edit.height() / 2;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < edit.width(); ++x)
+        if (edit.cursorPositionAt(QPoint(x, y)) == caret) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    EXPECT_GE(first, 0) << "no point puts the caret at " << caret;
+    return QPoint((first + last) / 2, y);
+}
+
+// A double-click selects the word at the caret as a Windows edit box takes it: the run of
+// non-blank characters, signs and colons included, with the blanks after it.
+TEST(TextBox, ADoubleClickSelectsTheRunOfNonBlankCharacters)
+{
+    struct Case {
+        const char* text;
+        int caret;  // where the click puts the caret
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"-10", 0, "-10"},        {"-10", 1, "-10"},       {"-10", 3, "-10"},
+        {"1:1", 1, "1:1"},        {"1:1", 2, "1:1"},       {"6.3:1", 4, "6.3:1"},
+        {"12 ms", 1, "12 "},      {"12 ms", 3, "ms"},      {"12 ms", 5, "ms"},
+        {"ab   cd", 2, "ab   "},  {"ab   cd", 4, "ab   "}, {"ab   cd", 5, "cd"},
+        {"  -3 dB", 1, "  "},     {"  -3 dB", 2, "-3 "},
+    };
+    QWidget window;
+    window.resize(400, 60);
+    TextBox box(&window);
+    box.Move(0, 0, 4500, 315);
+    ShowActive(window);
+    QLineEdit& edit = EditOf(box);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " at " << c.caret);
+        box.SetText(c.text);
+        QTest::mouseDClick(&edit, Qt::LeftButton, Qt::NoModifier, CaretPlace(edit, c.caret));
+        EXPECT_EQ(box.Text().substr(static_cast<std::size_t>(box.SelStart()), static_cast<std::size_t>(box.SelLength())),
+                  c.selected);
+        EXPECT_EQ(edit.selectedText(), QString::fromLatin1(c.selected));
+        EXPECT_EQ(edit.cursorPosition(), box.SelStart() + box.SelLength());  // the caret after the word
+    }
+}
+
+// What a person then types replaces the whole number.
+TEST(TextBox, TypingAfterADoubleClickReplacesTheWholeNumber)
+{
+    QWidget window;
+    window.resize(400, 60);
+    TextBox box(&window);
+    box.Move(0, 0, 4500, 315);
+    ShowActive(window);
+    QLineEdit& edit = EditOf(box);
+    struct Case {
+        const char* text;
+        int caret;
+        Qt::Key keys[3];
+        const char* result;
+    };
+    const Case cases[] = {
+        {"-10", 2, {Qt::Key_Minus, Qt::Key_1, Qt::Key_2}, "-12"},
+        {"1:1", 1, {Qt::Key_4, Qt::Key_unknown, Qt::Key_unknown}, "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        box.SetText(c.text);
+        QTest::mouseDClick(&edit, Qt::LeftButton, Qt::NoModifier, CaretPlace(edit, c.caret));
+        for (Qt::Key key : c.keys)
+            if (key != Qt::Key_unknown)
+                QTest::keyClick(&edit, key);
+        EXPECT_EQ(box.Text(), c.result);
+    }
 }
 
 TEST(TextBox, MaxLengthLimitsTypedTextButNotTextSetByCode)

@@ -7,6 +7,7 @@
 #include "app/text_lists.h"
 #include "link/commands.h"
 #include "setters/delay_display.h"
+#include "setters/qt/delay_setters.h"
 #include "support/qt/link_frames.h"
 #include "support/qt/linked_panel.h"
 
@@ -87,6 +88,72 @@ TEST_F(DelayControlsTest, TypedTimesAndDistancesBecomeCountsAtTheTemperatureOfTh
     }
     EXPECT_TRUE(services.messages.empty());
     EXPECT_TRUE(linked.UnitAgreesWithImage());
+}
+
+// Enter on the box as it stands sends the delay it shows, again and again: the text is read back as
+// that delay in time and in distance, with either separator, at any temperature.
+TEST_F(DelayControlsTest, EnterOnTheShownDelaySendsThatDelayEveryTime)
+{
+    struct Case {
+        int16_t ch;
+        int unit;
+        int temperature;
+        bool comma;
+        int coarse, fine;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2, DelayUnitTime, 40, false, 300, 10, "297.3201"},
+        {2, DelayUnitTime, 40, true, 300, 10, "297,3201"},
+        {0, DelayUnitTime, 3, false, 0, 23, "0.5014"},
+        {5, DelayUnitTime, 3, true, 0, 23, "0,5014"},
+        {1, DelayUnitTime, 70, true, 549, 47, "517,5449"},
+        {7, DelayUnitTime, 0, false, 450, 48, "480.2254"},
+        {6, DelayUnitDistance, 40, true, 300, 10, "102,07"},
+        {0, DelayUnitDistance, 10, false, 3, 1, "1.027"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shown << " on " << c.ch << " at " << c.temperature);
+        DecimalComma = c.comma ? 1 : 0;
+        Record().DelayUnit = c.unit;
+        Record().Temperature = static_cast<int16_t>(c.temperature);
+        WithFlag(UpdatingControls, [&] {
+            panel->UpDown2[c.ch].SetValue(c.coarse);
+            panel->UpDown1[c.ch].SetValue(c.fine);
+        });
+        SendDelay(c.ch);
+        ASSERT_EQ(panel->Text2[c.ch].Text(), c.shown);
+        TakeRequests();
+
+        panel->Text2[c.ch].SetSelStart(static_cast<int32_t>(std::string(c.shown).size()));
+        for (int enter = 0; enter < 5; ++enter)
+            ASSERT_TRUE(panel->Text2[c.ch].UserKey(13));
+
+        EXPECT_EQ(TakeRequests(), Frames(5, DelayFrame(c.ch, c.coarse, c.fine)));
+        EXPECT_EQ(panel->UpDown2[c.ch].Value(), c.coarse);
+        EXPECT_EQ(panel->UpDown1[c.ch].Value(), c.fine);
+        EXPECT_EQ(panel->Text2[c.ch].Text(), c.shown);
+    }
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(linked.UnitAgreesWithImage());
+}
+
+// The way a person met it: 102.07 m typed, the unit switched to time, and Enter on what shows.
+TEST_F(DelayControlsTest, ADistanceSwitchedToTimeReadsBackAsTheSameDelay)
+{
+    WithFlag(UpdatingControls, [&] { panel->Option1[1].SetValue(true); });
+    Record().DelayUnit = DelayUnitDistance;
+    Record().Temperature = 40;
+    Type(2, "102.07");
+    ASSERT_TRUE(panel->Option1[0].UserClick());
+    ASSERT_EQ(panel->Text2[2].Text(), "297.3201");
+    TakeRequests();
+
+    ASSERT_TRUE(panel->Text2[2].UserKey(13));
+    ASSERT_TRUE(panel->Text2[2].UserKey(13));
+
+    EXPECT_EQ(TakeRequests(), Frames(2, DelayFrame(2, 300, 10)));
+    EXPECT_EQ(panel->Text2[2].Text(), "297.3201");
 }
 
 TEST_F(DelayControlsTest, APastedPointIsTheDecimalCommaToo)

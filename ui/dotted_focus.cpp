@@ -1,0 +1,30 @@
+#include "ui/dotted_focus.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+void DrawDottedFocus(QPainter& painter, const QRect& rect, const QColor& color)
+{
+    if (rect.width() < 1 || rect.height() < 1)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const auto dot = [&](int x, int y) {
+        if (((x + y) & 1) == 0)
+            painter.drawRect(QRect(x, y, 1, 1));
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        if (rect.bottom() != rect.top())
+            dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        if (rect.right() != rect.left())
+            dot(rect.right(), y);
+    }
+    painter.restore();
+}
