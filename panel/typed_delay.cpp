@@ -26,43 +26,44 @@ constexpr int32_t PerCoarse = FineMax + 1;  // fine counts under one coarse coun
 // steps, cut to 4 decimals, drift a count away after a hundred or so. So a number that is some
 // delay's text is read as that delay, and only other numbers go by the rules.
 
-// The delay whose distance shows as `metres` (whole millimetres: 340 a coarse count, 7 a fine one).
-std::optional<DelayCounts> DelayShowingDistance(double metres, bool input)
+// The delay whose shown value is `typed`, when one is: `shown` gives a delay's value in whole
+// units of 1/perUnit, and rises with the counts (coarse first, then fine) without two delays
+// sharing one (a fine count is 7 mm, or some 200 ten-thousandths of a millisecond), so the first
+// delay not shown below `typed` is the only one that may show it.
+template <class Shown>
+std::optional<DelayCounts> DelayShowing(double typed, double perUnit, bool input, Shown shown)
 {
-    if (!(metres >= 0 && metres <= LargestTypedDistance(input)))
+    const double units = std::nearbyint(typed * perUnit);
+    if (!(typed >= 0) || StepsOf(units, perUnit) != typed)
         return std::nullopt;
-    const double millimetres = std::nearbyint(metres * 1000);
-    if (StepsOf(millimetres, 1000) != metres)
-        return std::nullopt;
-    const auto whole = static_cast<int32_t>(millimetres);
-    if (whole % 340 % 7 != 0 || whole / 340 > CoarseMax(input))
-        return std::nullopt;
-    return DelayCounts{whole / 340, whole % 340 / 7};
-}
-
-// The delay whose time shows as `ms`. The shown times rise with the counts (coarse first, then
-// fine) and no two delays share one, a fine count being some 200 ten-thousandths of a millisecond:
-// the first delay not shown below `ms` is the only one that may.
-std::optional<DelayCounts> DelayShowingTime(double ms, bool input, int32_t temperatureCode)
-{
-    if (!(ms >= 0 && ms <= LargestTypedTime(input, temperatureCode)) || SpeedOfSound(temperatureCode) <= 0)
-        return std::nullopt;
-    const double tenThousandths = std::nearbyint(ms * 10000);
-    if (StepsOf(tenThousandths, 10000) != ms)
-        return std::nullopt;
-    const auto shown = [&](int32_t k) { return DelayTimeTenThousandths(k / PerCoarse, k % PerCoarse, temperatureCode); };
+    const auto shownAt = [&](int32_t k) { return static_cast<double>(shown(k / PerCoarse, k % PerCoarse)); };
+    const int32_t end = (CoarseMax(input) + 1) * PerCoarse;
     int32_t low = 0;
-    int32_t high = (CoarseMax(input) + 1) * PerCoarse;
+    int32_t high = end;
     while (low < high) {
         const int32_t middle = low + (high - low) / 2;
-        if (shown(middle) < tenThousandths)
+        if (shownAt(middle) < units)
             low = middle + 1;
         else
             high = middle;
     }
-    if (low == (CoarseMax(input) + 1) * PerCoarse || shown(low) != tenThousandths)
+    if (low == end || shownAt(low) != units)
         return std::nullopt;
     return DelayCounts{low / PerCoarse, low % PerCoarse};
+}
+
+std::optional<DelayCounts> DelayShowingDistance(double metres, bool input)
+{
+    return DelayShowing(metres, 1000, input, DelayMillimetres);
+}
+
+std::optional<DelayCounts> DelayShowingTime(double ms, bool input, int32_t temperatureCode)
+{
+    if (SpeedOfSound(temperatureCode) <= 0)
+        return std::nullopt;
+    return DelayShowing(ms, 10000, input, [temperatureCode](int32_t coarse, int32_t fine) {
+        return DelayTimeTenThousandths(coarse, fine, temperatureCode);
+    });
 }
 
 DelayCounts DistanceCounts(double metres, bool input)

@@ -6,12 +6,9 @@
 
 int32_t DelayInSamples(int32_t coarse, int32_t fine) { return coarse * 48 + fine; }
 
-namespace {
-
-// The distance in whole millimetres: 340 a coarse step, 7 a fine one. Counting in whole numbers
-// keeps the cuts exact: coarse 3 and fine 1 make 1.027 m, where 3 x 0.34 + 0.007 in binary falls
-// just short of it and is cut to 1.02699.
 int64_t DelayMillimetres(int32_t coarse, int32_t fine) { return int64_t{coarse} * 340 + int64_t{fine} * 7; }
+
+namespace {
 
 // The speed of sound in ten-thousandths of a metre per millisecond: 3313 + 6 per degree Celsius.
 int64_t SpeedTenThousandths(int32_t temperatureCode) { return 3313 + 6 * (int64_t{temperatureCode} - 20); }

@@ -4,12 +4,11 @@
 #include <system_error>
 
 #include "sim/pty/PtyServer.h"
+#include "sim/sim_options.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int HighestComNumber = 32;
 
 bool IsTerminalPath(const fs::path& target)
 {
@@ -20,10 +19,11 @@ bool IsTerminalPath(const fs::path& target)
     return text.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
 }
 
-bool IsFree(const fs::path& entry)
+// No entry of that name, or only what a killed run left behind.
+bool Usable(const std::string& entry)
 {
     std::error_code ec;
-    return !fs::exists(fs::symlink_status(entry, ec));
+    return !fs::exists(fs::symlink_status(entry, ec)) || IsStaleTerminalLink(entry);
 }
 
 }  // namespace
@@ -50,19 +50,16 @@ ComLinkResult PublishComLink(const std::string& folder, int number, const std::s
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec))
         return ComLinkResult::NoFolder;
-    const std::string entry = ComLinkPath(folder, number);
-    if (!IsFree(entry) && !IsStaleTerminalLink(entry))
+    if (!Usable(ComLinkPath(folder, number)))
         return ComLinkResult::Taken;
     return MakeComLink(folder, number, target) ? ComLinkResult::Made : ComLinkResult::Failed;
 }
 
 int FreeComNumber(const std::string& folder)
 {
-    for (int number = 1; number <= HighestComNumber; ++number) {
-        const std::string entry = ComLinkPath(folder, number);
-        if (IsFree(entry) || IsStaleTerminalLink(entry))
+    for (int number = SimOptionFirstCom; number <= SimOptionLastCom; ++number)
+        if (Usable(ComLinkPath(folder, number)))
             return number;
-    }
     return 0;
 }
 

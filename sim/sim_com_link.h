@@ -24,7 +24,7 @@ bool IsStaleTerminalLink(const std::string& path);
 // and replacing a stale terminal link of that name.
 ComLinkResult PublishComLink(const std::string& folder, int number, const std::string& target);
 
-// The lowest number 1..32 whose COM entry in `folder` is free or stale; 0 when
+// The lowest number --com takes (1..32) whose COM entry in `folder` is free or stale; 0 when
 // there is none.
 int FreeComNumber(const std::string& folder);
 

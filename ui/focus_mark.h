@@ -1,11 +1,19 @@
-// The focus mark of a control whose Qt widget shows no focus of its own (a scroll bar's thumb,
-// an up-down's pair of arrows): an outline in the highlight colour, drawn from a paintEvent
-// whichever way the focus came, as Windows shows these controls' focus.
+// The focus marks of controls whose Qt widget shows no focus of its own, drawn from a paintEvent
+// whichever way the focus came, as Windows shows these controls' focus: an outline in the
+// highlight colour (a scroll bar's thumb, an up-down's pair of arrows), or a dotted rectangle (a
+// list's current entry).
 #pragma once
 
+class QColor;
+class QPainter;
 class QRect;
 class QWidget;
 
 // Outlines `rect` (the widget's own coordinates; it may reach beyond the widget, whose edges
 // clip it) on `widget`, over what it has painted.
 void DrawFocusMark(QWidget& widget, const QRect& rect);
+
+// Dots one logical pixel apart along the inside edges of `rect`, in `color`: the entry's text
+// colour, which shows on the entry's background whatever colours the list is given (an outline
+// that inverts what lies beneath, as Windows draws it, vanishes on a mid-grey list).
+void DrawDottedFocus(QPainter& painter, const QRect& rect, const QColor& color);

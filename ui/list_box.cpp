@@ -1,7 +1,7 @@
 #include "ui/list_box.h"
 
 #include "ui/color.h"
-#include "ui/dotted_focus.h"
+#include "ui/focus_mark.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>

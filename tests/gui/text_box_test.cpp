@@ -284,6 +284,18 @@ QPoint CaretPlace(QLineEdit& edit, int caret)
     return QPoint((first + last) / 2, y);
 }
 
+// A box shown in an active window, wide enough for its texts.
+struct ShownBox {
+    ShownBox()
+    {
+        window.resize(400, 60);
+        box.Move(0, 0, 4500, 315);
+        ShowActive(window);
+    }
+    QWidget window;
+    TextBox box{&window};
+};
+
 // A double-click selects the word at the caret as a Windows edit box takes it: the run of
 // non-blank characters, signs and colons included, with the blanks after it.
 TEST(TextBox, ADoubleClickSelectsTheRunOfNonBlankCharacters)
@@ -300,11 +312,8 @@ TEST(TextBox, ADoubleClickSelectsTheRunOfNonBlankCharacters)
         {"ab   cd", 2, "ab   "},  {"ab   cd", 4, "ab   "}, {"ab   cd", 5, "cd"},
         {"  -3 dB", 1, "  "},     {"  -3 dB", 2, "-3 "},
     };
-    QWidget window;
-    window.resize(400, 60);
-    TextBox box(&window);
-    box.Move(0, 0, 4500, 315);
-    ShowActive(window);
+    ShownBox shown;
+    TextBox& box = shown.box;
     QLineEdit& edit = EditOf(box);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " at " << c.caret);
@@ -320,11 +329,8 @@ TEST(TextBox, ADoubleClickSelectsTheRunOfNonBlankCharacters)
 // What a person then types replaces the whole number.
 TEST(TextBox, TypingAfterADoubleClickReplacesTheWholeNumber)
 {
-    QWidget window;
-    window.resize(400, 60);
-    TextBox box(&window);
-    box.Move(0, 0, 4500, 315);
-    ShowActive(window);
+    ShownBox shown;
+    TextBox& box = shown.box;
     QLineEdit& edit = EditOf(box);
     struct Case {
         const char* text;
