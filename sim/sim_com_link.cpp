@@ -1,9 +1,13 @@
 #include "sim/sim_com_link.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
-#include "sim/pty/PtyServer.h"
 #include "sim/sim_options.h"
 
 namespace fs = std::filesystem;
@@ -44,15 +48,70 @@ bool IsStaleTerminalLink(const std::string& path)
     return fs::symlink_status(target, ec).type() == fs::file_type::not_found;
 }
 
+JudgedComEntry JudgeComEntry(const std::string& path, const std::string& ownTerminal)
+{
+    JudgedComEntry judged;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    judged.Exists = fs::exists(status);
+    if (!fs::is_symlink(status))
+        return judged;
+    judged.Target = fs::read_symlink(path, ec).string();
+    judged.LeftOver = !ec && (judged.Target == ownTerminal || IsStaleTerminalLink(path));
+    return judged;
+}
+
+namespace {
+
+// A name beside `path` that no other run picks.
+std::string AsideName(const std::string& path)
+{
+    static std::atomic<int> counter = 0;
+    return path + ".left-over." + std::to_string(getpid()) + "." + std::to_string(++counter);
+}
+
+ComLinkResult MakeLink(const std::string& path, const std::string& target)
+{
+    if (symlink(target.c_str(), path.c_str()) == 0)
+        return ComLinkResult::Made;
+    return errno == EEXIST ? ComLinkResult::Taken : ComLinkResult::Failed;
+}
+
+}  // namespace
+
+ComLinkResult ReplaceJudgedEntry(const std::string& path, const JudgedComEntry& judged,
+                                 const std::string& target)
+{
+    // Moved aside first, under a name no one else uses, and judged again there: an entry
+    // made under the COM name since the first look is put back, never removed.
+    const std::string aside = AsideName(path);
+    if (rename(path.c_str(), aside.c_str()) != 0)
+        return errno == ENOENT ? MakeLink(path, target) : ComLinkResult::Failed;
+    const JudgedComEntry moved = JudgeComEntry(aside, target);
+    if (!moved.LeftOver || moved.Target != judged.Target) {
+        renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+        return ComLinkResult::Taken;
+    }
+    unlink(aside.c_str());
+    return MakeLink(path, target);
+}
+
 ComLinkResult PublishComLink(const std::string& folder, int number, const std::string& target)
 {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec))
         return ComLinkResult::NoFolder;
-    if (!Usable(ComLinkPath(folder, number)))
+    const std::string path = ComLinkPath(folder, number);
+    const ComLinkResult made = MakeLink(path, target);
+    if (made != ComLinkResult::Taken)
+        return made;
+    const JudgedComEntry judged = JudgeComEntry(path, target);
+    if (!judged.Exists)
+        return MakeLink(path, target);
+    if (!judged.LeftOver)
         return ComLinkResult::Taken;
-    return MakeComLink(folder, number, target) ? ComLinkResult::Made : ComLinkResult::Failed;
+    return ReplaceJudgedEntry(path, judged, target);
 }
 
 int FreeComNumber(const std::string& folder)

@@ -8,7 +8,9 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <string>
+#include <thread>
 
 #include "sim/sim_com_link.h"
 
@@ -77,6 +79,81 @@ TEST_F(ComLinkTest, LeavesEveryOtherEntryOfThatNameAlone)
     EXPECT_EQ(fs::read_symlink(Entry(5)), liveTerminal);
     EXPECT_EQ(fs::read_symlink(Entry(6)), "/tmp/pts/999991");
     close(terminal);
+}
+
+// A live pseudo-terminal, closed when the test ends.
+class Terminal {
+public:
+    Terminal() : fd_(posix_openpt(O_RDWR | O_NOCTTY)) {}
+    ~Terminal() { if (fd_ >= 0) close(fd_); }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    bool Open() const { return fd_ >= 0; }
+    std::string Path() const { return ptsname(fd_); }
+
+private:
+    int fd_;
+};
+
+// A killed run's terminal number is handed to the next run, so the link it left leads to the
+// new run's own terminal.
+TEST_F(ComLinkTest, ReplacesALeftLinkThatLeadsToItsOwnTerminal)
+{
+    Terminal own;
+    ASSERT_TRUE(own.Open());
+    fs::create_symlink(own.Path(), Entry(4));
+    EXPECT_EQ(PublishComLink(folder_.string(), 4, own.Path()), ComLinkResult::Made);
+    EXPECT_EQ(fs::read_symlink(Entry(4)), own.Path());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ComLinkTest, OfTwoRunsPublishingOneNameOnlyOneIsToldItWasMade)
+{
+    Terminal first;
+    Terminal second;
+    ASSERT_TRUE(first.Open() && second.Open());
+    for (int round = 0; round < 300; ++round) {
+        fs::remove(Entry(1));
+        fs::create_symlink(GoneTerminal, Entry(1));
+        ComLinkResult results[2]{};
+        const std::string targets[2] = {first.Path(), second.Path()};
+        std::latch start(2);
+        auto publish = [&](int i) {
+            start.arrive_and_wait();
+            results[i] = PublishComLink(folder_.string(), 1, targets[i]);
+        };
+        std::thread a(publish, 0);
+        std::thread b(publish, 1);
+        a.join();
+        b.join();
+        SCOPED_TRACE(round);
+        const int made = (results[0] == ComLinkResult::Made) + (results[1] == ComLinkResult::Made);
+        ASSERT_EQ(made, 1);
+        const int winner = results[0] == ComLinkResult::Made ? 0 : 1;
+        ASSERT_EQ(results[1 - winner], ComLinkResult::Taken);
+        ASSERT_EQ(fs::read_symlink(Entry(1)), targets[winner]);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+// An entry made between the look at a left-over link and its replacement is the user's.
+TEST_F(ComLinkTest, KeepsAnEntryMadeAfterTheLeftLinkWasJudged)
+{
+    fs::create_symlink(GoneTerminal, Entry(2));
+    const JudgedComEntry judged = JudgeComEntry(Entry(2).string(), OtherGoneTerminal);
+    ASSERT_TRUE(judged.Exists && judged.LeftOver);
+    fs::remove(Entry(2));
+    std::ofstream(Entry(2)) << "user data";
+    EXPECT_EQ(ReplaceJudgedEntry(Entry(2).string(), judged, OtherGoneTerminal), ComLinkResult::Taken);
+    EXPECT_EQ(ContentOf(Entry(2)), "user data");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+
+    // The judged link itself is replaced.
+    fs::remove(Entry(2));
+    fs::create_symlink(GoneTerminal, Entry(2));
+    const JudgedComEntry again = JudgeComEntry(Entry(2).string(), OtherGoneTerminal);
+    EXPECT_EQ(ReplaceJudgedEntry(Entry(2).string(), again, OtherGoneTerminal), ComLinkResult::Made);
+    EXPECT_EQ(fs::read_symlink(Entry(2)), OtherGoneTerminal);
 }
 
 TEST_F(ComLinkTest, MakesAMissingFolderButNotOneWhereAFileStands)

@@ -209,6 +209,16 @@ TEST(SimOptionsParse, UsageTellsWhatALinkCopies)
         EXPECT_NE(usage.find(text), std::string::npos) << text;
 }
 
+// Someone pointing the simulator at a folder must know what it makes there and what it keeps.
+TEST(SimOptionsParse, UsageTellsWhatTheLinkFolderGets)
+{
+    const std::string usage = SimUsage();
+    for (const char* text : {"making DIR if it is missing", "only a link that a killed run left is replaced",
+                             "any other\n                       entry is kept"})
+        EXPECT_NE(usage.find(text), std::string::npos) << text;
+    EXPECT_EQ(usage.find("an existing link is replaced"), std::string::npos);
+}
+
 TEST(SimOptionsParse, RoomFileGivesItsValues)
 {
     TempFolder folder;
