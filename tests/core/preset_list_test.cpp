@@ -102,7 +102,9 @@ TEST(PresetListFile, TheWrittenCopyMarksUnstorableSlotsEmptyAndLeavesTheWorkingL
         EXPECT_EQ(copy[n].Bytes[SpkValid], 0);
         EXPECT_EQ(PresetName(copy[n]), "Vacia          ");
         for (int i = 0; i < 48; ++i)
-            if (i < SpkName || i > SpkValid) EXPECT_EQ(copy[n].Bytes[i], working[n].Bytes[i]) << i;
+            if (i < SpkName || i > SpkValid) {
+                EXPECT_EQ(copy[n].Bytes[i], working[n].Bytes[i]) << i;
+            }
     }
 
     const std::vector<AmpPresetRecord> amps = {Amp("Level", 1, 50), Amp("Off", 1, 60)};

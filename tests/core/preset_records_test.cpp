@@ -32,8 +32,6 @@ ParamBlock FactoryBlock()
     return block;
 }
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
 template <std::size_t N>
 std::vector<uint8_t> Bytes(const std::array<uint8_t, N>& bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -248,7 +246,9 @@ TEST_F(PresetFiles, ReadTakesTheRecordAsItStandsAndDeletesShortFiles)
             for (std::size_t i = 0; i < 32; ++i)
                 EXPECT_EQ(amp.Bytes[i], i < c.length ? stored[i] : 0) << c.length << " byte " << i;
         }
-        if (c.length >= 48) EXPECT_EQ(FileBytes(speakerPath), file) << "a read changes nothing";
+        if (c.length >= 48) {
+            EXPECT_EQ(FileBytes(speakerPath), file) << "a read changes nothing";
+        }
     }
 }
 

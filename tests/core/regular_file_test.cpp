@@ -64,7 +64,9 @@ TEST(RegularFile, EachModeOnWhatStandsAtThePath)
             continue;
         }
         ASSERT_GE(fd, 0);
-        if (c.mode != FileOpen::Read) EXPECT_EQ(::write(fd, "xy", 2), 2);
+        if (c.mode != FileOpen::Read) {
+            EXPECT_EQ(::write(fd, "xy", 2), 2);
+        }
         ::close(fd);
         EXPECT_EQ(FileBytes(path), c.after);
     }

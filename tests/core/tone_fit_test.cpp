@@ -182,8 +182,9 @@ TEST(ToneFit, FitGivesWholeDbWithinTheLimitsAndFlattensWhatItCan)
             EXPECT_LE(std::fabs(v), 12.0f);
         }
         const Bands residual = ModelledResidual(c.deviation, correction);
-        if (c.flattened)
+        if (c.flattened) {
             for (float r : residual) EXPECT_LT(std::fabs(r), ToneFitToleranceDb);
+        }
     }
 }
 

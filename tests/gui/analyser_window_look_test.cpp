@@ -109,12 +109,15 @@ TEST_F(AnalyserWindowLookTest, TheTonePageShowsEveryCaptionWholeAboveItsControl)
     for (const QWidget* widget : shown) {
         const QRect at = InWindow(widget);
         EXPECT_TRUE(window.contains(at)) << widget->metaObject()->className();
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             EXPECT_GE(at.width(), button->sizeHint().width()) << button->text().toStdString();
-        for (const QWidget* other : shown)
-            if (other != widget && !widget->isAncestorOf(other) && !other->isAncestorOf(widget))
+        }
+        for (const QWidget* other : shown) {
+            if (other != widget && !widget->isAncestorOf(other) && !other->isAncestorOf(widget)) {
                 EXPECT_FALSE(at.intersects(InWindow(other)))
                     << widget->metaObject()->className() << " meets " << other->metaObject()->className();
+            }
+        }
     }
 }
 

@@ -169,7 +169,9 @@ TEST_F(PresetCaptureTest, SpeakerSaveWritesTheRecordAndCloses)
         PresetChannel = static_cast<int16_t>(c.channel);
         FrmSpeakerPreset window;
         window.Text1.UserType("Main");
-        if (c.includeLevel) ASSERT_TRUE(window.Check1.UserClick());
+        if (c.includeLevel) {
+            ASSERT_TRUE(window.Check1.UserClick());
+        }
 
         EXPECT_TRUE(Closes(window, 0));
 

@@ -344,8 +344,9 @@ TEST(TabPassingOverTest, AControlPassedOverHearsNothingOfTheFocus)
         EXPECT_EQ(events.count, 0);
         EXPECT_EQ(passed.SelStart(), 1);
         EXPECT_EQ(passed.SelLength(), 3);
-        if (c.oneChange)
+        if (c.oneChange) {
             EXPECT_EQ(changes, 1);
+        }
     }
 }
 

@@ -129,8 +129,9 @@ TEST_F(GeneratorTest, PinkNoiseWhileSuspendedOrFailingOrWithALevelBeyondTheSlide
         EXPECT_EQ(w->Label7[1].Caption(), "P. Noise");
         EXPECT_EQ(w->Image30.Top(), c.knobMoves ? LevelKnobTop(c.slider) : 333);
         ASSERT_EQ(Sent().size(), c.requests);
-        if (c.requests == 1)
+        if (c.requests == 1) {
             EXPECT_EQ(Sent()[0], GeneratorFrame(PinkNoise, c.noise, 40, 5));
+        }
     }
 }
 

@@ -140,8 +140,9 @@ TEST_F(KnobKeysTest, EveryFamilyStepsTowardItsTopWithUpAndStopsAtItsEnds)
             SCOPED_TRACE(m.key);
             Key(focused, m.key);
             EXPECT_EQ(slider.Value(), m.step);
-            if (m.shown)
+            if (m.shown) {
                 EXPECT_EQ(box.Text(), m.shown);
+            }
             const Frames sent = TakeRequests();
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0][3], c.command);

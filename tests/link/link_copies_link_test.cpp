@@ -142,7 +142,7 @@ TEST_F(LinkCopiesTest, SectionBypassFlagsFollowTheLeadersBits)
 TEST_F(LinkCopiesTest, OutputNumbersOutsideTheSixCopyNothing)
 {
     const DeviceImage before = image;
-    for (const auto [source, target] : {std::pair{-1, 0}, std::pair{0, 6}, std::pair{6, 5}})
+    for (const auto& [source, target] : {std::pair{-1, 0}, std::pair{0, 6}, std::pair{6, 5}})
         CopySuspended([=] { CopyOutputToPartner(static_cast<int16_t>(source), static_cast<int16_t>(target)); });
     EXPECT_TRUE(SameImage(image, before));
 }

@@ -130,7 +130,6 @@ protected:
 
 TEST_F(PresetBankLinkTest, StoreSendsTickedPresentSlotsAndKeepsTheirCopies)
 {
-    const SpeakerPresetRecord unitSlot3 = SpeakerPreset(33);
     linked.unit.SetBankBytes(9600 + 48 * 2, std::vector<uint8_t>(48, 0x5A));
     for (const int n : {1, 3, 4, 19}) SpeakerPresetList[n] = SpeakerPreset(n);
     Ticks(20, {1, 2, 4, 19});  // 2 ticked but empty, 3 present but not ticked

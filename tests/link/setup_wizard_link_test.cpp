@@ -68,7 +68,7 @@ std::vector<uint8_t> TwoByThreeBlock()
 std::vector<DeviceFrame> LoadFrames(const std::vector<uint8_t>& block)
 {
     std::vector<DeviceFrame> frames;
-    for (uint8_t ch = 0; ch < 8; ++ch) frames.push_back(RequestFrame(0x09, {ch, 0, 0, 0, 0, 0, 0, ch < 2 ? 0 : 1}));
+    for (uint8_t ch = 0; ch < 8; ++ch) frames.push_back(RequestFrame(0x09, {ch, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(ch < 2 ? 0 : 1)}));
     for (int a = 0; a < 464; a += 4)
         frames.push_back(
             RequestFrame(0x18, {High(64 + a), Low(64 + a), block[a], block[a + 1], block[a + 2], block[a + 3]}));
@@ -307,7 +307,9 @@ TEST_F(SetupWizardLinkTest, ALostMuteLetsTheLoadRunThroughOffline)
     EXPECT_EQ(panel->Caption(), LoadedCaption);
     const std::vector<DeviceFrame> sent = TakeRequests();
     ASSERT_LE(sent.size(), 1u) << "nothing after the lost mute";
-    if (!sent.empty()) EXPECT_EQ(sent[0], RequestFrame(0x09));
+    if (!sent.empty()) {
+        EXPECT_EQ(sent[0], RequestFrame(0x09));
+    }
 }
 
 TEST_F(SetupWizardLinkTest, AFailedBankReadKeepsCacheFileAndLists)

@@ -494,8 +494,9 @@ TEST_F(LinkTest, AFailedReadNeverLeavesItsReplyToALaterOne)
             ASSERT_EQ(SendCommand(0, CmdReadBytes8, ReadBytes8Params(address(i))), 0);
             // A late read fails; on a machine that held the program up past its deadline it may
             // still find its own reply waiting. Never another read's.
-            if (c.answered[i])
+            if (c.answered[i]) {
                 EXPECT_EQ(LinkOk, True) << "read " << i;
+            }
             const std::string data(ReplyBuffer.begin() + 4, ReplyBuffer.begin() + 12);
             EXPECT_EQ(data, LinkOk == True ? bytesOf(i) : std::string(Pattern.begin() + 4, Pattern.begin() + 12))
                 << "read " << i;
