@@ -17,6 +17,7 @@ std::array<float, 28> RtaMeasuredDb{};
 std::array<float, 28> RtaRawLevels{};
 std::array<float, 28> RtaLiveDb{};
 std::array<double, 28> TargetEdit{};
+std::array<uint8_t, 56> UnitGeqCodes{};
 
 void ResetAnalyserState()
 {
@@ -29,4 +30,5 @@ void ResetAnalyserState()
     RtaRawLevels.fill(0);
     RtaLiveDb.fill(0);
     TargetEdit.fill(0);
+    UnitGeqCodes.fill(0);
 }

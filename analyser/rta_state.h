@@ -27,6 +27,9 @@ extern std::array<float, 28> RtaRawLevels;
 extern std::array<float, 28> RtaLiveDb;
 // The target editor's working copy of the curve.
 extern std::array<double, 28> TargetEdit;
+// The graphic-EQ codes the unit holds for In A (0..27) and In B (28..55) while the analyser is
+// open: the image's when the window opened, then each band the analyser got through to the unit.
+extern std::array<uint8_t, 56> UnitGeqCodes;
 
 // Everything above back to its start value.
 void ResetAnalyserState();

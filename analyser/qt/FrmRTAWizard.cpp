@@ -7,6 +7,7 @@
 #include "analyser/qt/wizard_generator.h"
 #include "analyser/rta_state.h"
 #include "app/datafiles.h"
+#include "app/factory.h"
 #include "app/flag_bracket.h"
 #include "app/image.h"
 #include "app/numtext.h"
@@ -127,6 +128,7 @@ void FrmRTAWizard::Load()
     ApplyAnalyserPreset();
     std::copy_n(DeviceImages[CurrentDevice()].ParamBlock.begin(), WorkingBlockSize,
                 AutoEqBackupImage.ParamBlock.begin());
+    for (int band = 0; band < GeqBandCount; ++band) UnitGeqCodes[band] = AutoEqBackupImage.ParamBlock[GeqIdx[band]];
     Label20.SetVisible(false);
 }
 

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int TargetStrip = 28;
+constexpr int BandsPerInput = 28;
 
 bool IsEqBand(int band) { return band < TargetStrip; }
 int Positions(int band) { return IsEqBand(band) ? EqBandPositions : TargetBandPositions; }
@@ -48,8 +49,10 @@ void ApplyEqBand(FrmRTAWizard& w, int b)
     ShowBandBox(w, b, EqBandDb(position));
     const auto code = static_cast<uint8_t>(EqBandPositions - position);
     ImageBuffer.ParamBlock[GeqIdx[b]] = code;
-    for (uint8_t input = 0; input < 2; ++input)
+    for (uint8_t input = 0; input < 2; ++input) {
         if (SendCurrentUnitCommand(CmdSetGeqBand, {input, uint8_t(b), 0, 0, 0, 0, 0, code}) != 0) return;
+        UnitGeqCodes[BandsPerInput * input + b] = code;
+    }
     PlaceBandKnob(w, b);
 }
 

@@ -11,6 +11,7 @@
 #include "outputs/qt/link_copies.h"
 #include "outputs/qt/links.h"
 #include "panel/qt/FrmCtrl.h"
+#include "setters/eq_gain_code.h"
 #include "setters/qt/channel_setters.h"
 #include "setters/qt/generator.h"
 #include "setters/qt/graphic_eq_setters.h"
@@ -18,11 +19,29 @@
 #include "ui/services.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
 constexpr int Bands = 28;
+
+// The band goes to the control window and the image, and to the unit only when `send`.
+void HandOverBand(int16_t band, bool send)
+{
+    if (send) {
+        SendGraphicEqBand(band);
+    } else {
+        FlagBracket suspended(SuspendSend);
+        SendGraphicEqBand(band);
+    }
+    DrawGraphicEqCurve(band);
+}
+
+// The analyser sends each of its bands to both inputs, but a band it never sent keeps each
+// input's own value in the unit: In B's may not be the In A band that is kept.
+bool UnitHolds(const FrmCtrl& panel, int16_t band)
+{
+    return EqGainCode(panel.Slider3[band].Value()) == UnitGeqCodes[band];
+}
 
 void HandOverEqualiser(FrmRTAWizard& w, FrmCtrl& panel, ParamBlock& block, bool restore)
 {
@@ -40,10 +59,8 @@ void HandOverEqualiser(FrmRTAWizard& w, FrmCtrl& panel, ParamBlock& block, bool 
                 panel.Slider3[partner].SetValue(w.Slider3[b].Value());
             }
         }
-        SendGraphicEqBand(b);
-        DrawGraphicEqCurve(b);
-        SendGraphicEqBand(partner);
-        DrawGraphicEqCurve(partner);
+        HandOverBand(b, restore || !UnitHolds(panel, b));
+        HandOverBand(partner, restore || !UnitHolds(panel, partner));
     }
 }
 
@@ -119,12 +136,10 @@ void ApplyWizardResult(FrmRTAWizard& w)
     const bool restore = ExitRestoreEq == True;
 
     const uint8_t muteBits = block[MuteBitsIdx];
+    HandOverEqualiser(w, *panel, block, restore);
     {
-        // Kept bands are already in the unit; restored ones are sent. Nothing else is.
-        std::optional<FlagBracket> suspended;
-        if (!restore) suspended.emplace(SuspendSend);
-        HandOverEqualiser(w, *panel, block, restore);
-        if (restore) suspended.emplace(SuspendSend);
+        // The rest changes the control window and the image only; the mutes are sent.
+        FlagBracket suspended(SuspendSend);
         HandOverInputs(*panel, block);
         HandOverInputLink(*panel, block, unit);
         HandOverGenerator(*panel, block);

@@ -5,5 +5,6 @@
 
 class FrmRTAWizard;
 
-// Run after analyser mode was left. Only the restored bands and the eight mutes reach the unit.
+// Run after analyser mode was left. Only the graphic-EQ bands (restored ones, or kept ones the
+// unit does not hold) and the eight mutes reach the unit.
 void ApplyWizardResult(FrmRTAWizard& w);

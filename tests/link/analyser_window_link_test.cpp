@@ -1232,3 +1232,111 @@ TEST_F(LeavingTest, AFailedOffRequestLeavesTheControlWindowAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int16_t Hz100 = 5;
+constexpr int16_t Khz1 = 15;
+constexpr int16_t InB = 28;
+
+// A leave that keeps the analyser's equaliser: the close request and the answer to the dialog.
+struct KeepingLeave {
+    const char* name;
+    bool windowCloseBox;  // the analyser's close box, else "Finalizar"
+    bool dialogCloseBox;  // the dialog's close box with "Restablecer ajuste EQ" chosen, else "Aceptar"
+};
+
+void PrintTo(const KeepingLeave& leave, std::ostream* os) { *os << leave.name; }
+
+// Each input with its own graphic equaliser before the analyser: In A's 1 kHz at +3 dB, In B's
+// 100 Hz at -4 dB, every other band at 0 dB.
+class KeepingTest : public AnalyserWindowTest, public ::testing::WithParamInterface<KeepingLeave> {
+protected:
+    void SetUp() override
+    {
+        AnalyserWindowTest::SetUp();
+        panel->Slider3[Khz1].SetValue(18);
+        SendGraphicEqBand(Khz1);
+        panel->Slider3[InB + Hz100].SetValue(32);
+        SendGraphicEqBand(InB + Hz100);
+        linked.ClearLog();
+    }
+    void LeaveKeeping(FrmRTAWizard& w, const KeepingLeave& how)
+    {
+        ScriptNextWindow<FrmExitRTA>(services, [how](FrmExitRTA& d) {
+            if (how.dialogCloseBox) {
+                ShowActive(d);
+                d.Option1[1].UserClick();
+                d.close();
+            } else {
+                d.Label5[0].UserClick();
+            }
+        });
+        if (how.windowCloseBox)
+            w.close();
+        else
+            EXPECT_TRUE(w.Label5[7].UserClick());
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    static DeviceFrame Band(int16_t band, uint8_t code)
+    {
+        return Request(CmdSetGeqBand, {uint8_t(band / InB), uint8_t(band % InB), 0, 0, 0, 0, 0, code});
+    }
+    // The leaving's requests: the off request, `bands`, then the unit's own mutes.
+    static std::vector<DeviceFrame> LeavingWith(const std::vector<DeviceFrame>& bands)
+    {
+        std::vector<DeviceFrame> expected = {Request(CmdSetAnalyserMode, {0, 0, 0, 0, 0, 0, 0, 1})};
+        expected.insert(expected.end(), bands.begin(), bands.end());
+        for (uint8_t ch = 0; ch < 8; ++ch)
+            expected.push_back(Request(CmdSetMute, {ch, 0, 0, 0, 0, 0, 0, uint8_t(ch >= 2 ? 1 : 0)}));
+        return expected;
+    }
+    // Every band of both inputs: the unit holds `code` (of the band of its input), and the
+    // control window and the image show what the unit holds.
+    void ExpectEqualiser(const std::function<uint8_t(int16_t)>& code)
+    {
+        const auto unit = linked.Unit().WorkingBlock();
+        for (int16_t band = 0; band < 2 * InB; ++band) {
+            EXPECT_EQ(unit[GeqIdx[band]], code(band)) << "the unit's band " << band;
+            EXPECT_EQ(Image().ParamBlock[GeqIdx[band]], unit[GeqIdx[band]]) << "the image's band " << band;
+            EXPECT_EQ(panel->Slider3[band].Value(), 48 - unit[GeqIdx[band]]) << "the window's band " << band;
+        }
+    }
+};
+
+// The analyser shows In A's bands and keeps them for both inputs; it sent none, so In B's bands
+// that differ from In A's are sent, and nothing else.
+TEST_P(KeepingTest, TheUnitsInBTakesTheKeptBandsItDoesNotHold)
+{
+    FrmRTAWizard& w = OpenAndEnter();
+    LeaveKeeping(w, GetParam());
+
+    EXPECT_EQ(Sent(), LeavingWith({Band(InB + Hz100, 24), Band(InB + Khz1, 30)}));
+    ExpectEqualiser([](int16_t band) -> uint8_t { return band % InB == Khz1 ? 30 : 24; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, KeepingTest,
+                         ::testing::Values(KeepingLeave{"Finalizar", false, false},
+                                           KeepingLeave{"WindowCloseBox", true, false},
+                                           KeepingLeave{"DialogCloseBox", false, true}),
+                         [](const ::testing::TestParamInfo<KeepingLeave>& info) { return std::string(info.param.name); });
+
+// What the analyser sent before going back and entering again (which shows the image's bands once
+// more) is in the unit: the kept bands are sent where the unit holds something else.
+TEST_F(KeepingTest, BandsSentBeforeEnteringAgainCountAsHeld)
+{
+    FrmRTAWizard& w = OpenAndEnter();
+    TypeInto(w.Text3[Khz1], "6");
+    TypeInto(w.Text3[Hz100], "-4");
+    ASSERT_TRUE(w.Label6[1].UserClick());
+    ASSERT_TRUE(w.Label5[0].UserClick());
+    ASSERT_EQ(w.Text3[Khz1].Text(), "3");
+    linked.ClearLog();
+
+    LeaveKeeping(w, {"Finalizar", false, false});
+
+    EXPECT_EQ(Sent(), LeavingWith({Band(Hz100, 24), Band(InB + Hz100, 24), Band(Khz1, 30), Band(InB + Khz1, 30)}));
+    ExpectEqualiser([](int16_t band) -> uint8_t { return band % InB == Khz1 ? 30 : 24; });
+}
+
+}  // namespace
