@@ -91,7 +91,8 @@ std::optional<double> NumberOfText(const std::string& text, bool decimalComma)
     const char* end = plain.data() + plain.size();
     double value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop != end)
+    // from_chars also reads "nan(...)" and "inf"; no box means either.
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

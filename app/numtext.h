@@ -16,7 +16,8 @@ std::string SingleText(float value, bool decimalComma);
 std::string WholeText(int64_t value);
 
 // The number a text shows, read with the same decimal separator: blanks around it, a sign, digits
-// with at most one separator, an exponent ("E", "e") optional. Empty, or anything else: nullopt.
+// with at most one separator, an exponent ("E", "e") optional. Always a finite number: empty,
+// "nan(1)", "inf", a number beyond a double's range, or anything else: nullopt.
 std::optional<double> NumberOfText(const std::string& text, bool decimalComma);
 // NumberOfText where a point also stands for the comma: for a box that may hold a text the
 // program writes with a point whatever the locale ("6.3:1", "0.308") as well as a typed one.

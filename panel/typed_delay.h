@@ -1,17 +1,16 @@
 // A delay typed into a channel's delay box, turned into the unit's coarse and fine counts, and
 // the keys that box accepts.
 //
-// A number the box shows for some delay (its distance in whole millimetres, or its time cut to
-// 4 decimals at the temperature of the moment) is that delay, so Enter on the box's own text sends
-// what it shows. Any other number goes by the steps: a distance (metres) straight to counts at
-// 0.34 m a coarse step; a time (milliseconds) through the speed of sound at the ambient
-// temperature (code = degrees Celsius + 20), with both steps cut to 4 decimals as the box shows
-// them. Either is first held to the channel's largest delay; the coarse count is held to the
-// channel's range before the fine count is taken from what is left, so a time beyond the largest
-// gives the largest counts.
+// A time (milliseconds, at the ambient temperature: code = degrees Celsius + 20) is the largest
+// delay whose shown time (cut to 4 decimals) is not above it: the box's own text reads back as
+// its delay, a larger time never gives a smaller delay, the time shown after Enter is never above
+// the one typed, and a time beyond the largest delay gives the largest counts. A distance
+// (metres) that is some delay's text is that delay; any other goes to the nearest fine step at
+// 0.34 m a coarse step, held first to the channel's largest distance. A number below zero (only
+// a paste brings a sign) is no delay in either unit.
 //
 //   TypedDelayCounts(3, false, DelayUnitDistance, 40)  -> {8, 40}
-//   TypedDelayCounts(10.5, false, DelayUnitTime, 40)   -> {10, 29}
+//   TypedDelayCounts(10.5, false, DelayUnitTime, 40)   -> {10, 29}  (shows 10.4951)
 #pragma once
 
 #include <cstdint>
@@ -30,9 +29,6 @@ constexpr int32_t FineMax = 48;
 
 // The largest distance a person may type: 187.336 m (inputs), 153.336 m (outputs).
 double LargestTypedDistance(bool input);
-// The largest time a person may type at a temperature code: 187.33938 m or 153.33938 m at the
-// speed of sound, cut to 4 decimals.
-double LargestTypedTime(bool input, int32_t temperatureCode);
 
 // delayUnit 0: v in milliseconds; any other: in metres. Counts held to 0..550 (inputs) or 0..450
 // (outputs) and 0..48.

@@ -24,7 +24,7 @@ void FileListBox::Refresh()
     ListBox::Refresh();
 }
 
-QString FileListBox::DisplayText(const std::string& item) const { return QFile::decodeName(QByteArray::fromStdString(item)); }
+QString FileListBox::DecodedText(const std::string& item) const { return QFile::decodeName(QByteArray::fromStdString(item)); }
 
 void FileListBox::ReadFolder()
 {

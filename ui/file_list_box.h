@@ -27,7 +27,7 @@ public:
     void Refresh() override;
 
 protected:
-    QString DisplayText(const std::string& item) const override;
+    QString DecodedText(const std::string& item) const override;
 
 private:
     void ReadFolder();

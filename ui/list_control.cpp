@@ -89,11 +89,11 @@ bool ListControl::UserSelect(int32_t index)
     return true;
 }
 
-QString ListControl::DisplayText(const std::string& item) const { return FromAnsi(item); }
+QString ListControl::DecodedText(const std::string& item) const { return FromAnsi(item); }
 
 QString ListControl::ShownText(const std::string& item) const
 {
-    QString shown = DisplayText(item);
+    QString shown = DecodedText(item);
     for (QChar& c : shown)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = u' ';

@@ -37,8 +37,10 @@ protected:
     // The widget shows the entries and the index again.
     virtual void ShowItems() = 0;
     virtual void ShowListIndex() = 0;
-    // The entry's text as a person reads it; ShownText puts it on one line.
-    virtual QString DisplayText(const std::string& item) const;
+    // The entry's bytes decoded into the text a person reads (Windows-1252 here; a file list
+    // decodes file-system names).
+    virtual QString DecodedText(const std::string& item) const;
+    // DecodedText on one line, as the widget shows it: control characters become blanks.
     QString ShownText(const std::string& item) const;
     // Called after an entry is inserted (+1) or removed (-1) at `index`.
     virtual void ItemsShifted(int32_t /*index*/, int /*delta*/) {}

@@ -111,6 +111,10 @@ TEST(NumText, NumberOfTextReadsWhatTheProgramWritesAndRejectsTheRest)
         {"   ", false, std::nullopt}, {"abc", false, std::nullopt}, {"12a", false, std::nullopt},
         {"5,9", false, std::nullopt}, {"5.9", true, std::nullopt},  {"-", false, std::nullopt},
         {"1.2.3", false, std::nullopt}, {"inf", false, std::nullopt}, {"+-5", false, std::nullopt},
+        // Not numbers, though the reader underneath takes them: a NaN with digits, an overflow.
+        {"nan(1)", false, std::nullopt}, {"NAN(1)", true, std::nullopt}, {"-nan(1)", false, std::nullopt},
+        {"+nan(12)", false, std::nullopt}, {" nan(0) ", true, std::nullopt}, {"1E+999", false, std::nullopt},
+        {"-1e400", false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

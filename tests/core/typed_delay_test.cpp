@@ -47,24 +47,36 @@ TEST(TypedDelay, DistancesAndTimesBecomeCoarseAndFineCounts)
     }
 }
 
-// A time beyond the largest is held to it, and the coarse count to its range before the fine count
-// is taken from the rest: the largest counts, not a coarse count past the range with a small fine.
-TEST(TypedDelay, ATimeBeyondTheLargestGivesTheLargestCounts)
+// A time or distance beyond the largest gives the largest counts, not a coarse count past the
+// range with a small fine one.
+TEST(TypedDelay, ADelayBeyondTheLargestGivesTheLargestCounts)
 {
-    EXPECT_DOUBLE_EQ(LargestTypedTime(Out, 40), 446.6629);
     const CountCase cases[] = {
         {500, Out, Time, 40, {450, 48}},
         {446.6629, Out, Time, 40, {450, 48}},
+        {446.653, Out, Time, 40, {450, 48}},  // the largest delay's own text
         {1e9, Out, Time, 40, {450, 48}},
+        {1e300, In, Distance, 40, {550, 48}},
         {600, In, Time, 40, {550, 48}},
         {500, Out, Time, 0, {450, 48}},
         {800, In, Time, 70, {550, 48}},
-        {445.6, Out, Time, 40, {449, 47}},  // below the range's end nothing is held
+        {446.65, Out, Time, 40, {450, 47}},  // just below the largest delay's text
     };
     for (const CountCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.typed << " ms at " << c.temperature);
+        SCOPED_TRACE(testing::Message() << c.typed << " at " << c.temperature);
         EXPECT_EQ(TypedDelayCounts(c.typed, c.input, c.unit, c.temperature), c.counts);
     }
+}
+
+// Only a paste brings a sign into the box: below zero is no delay, in either unit.
+TEST(TypedDelay, ANumberBelowZeroIsNoDelay)
+{
+    for (const double unit : {Time, Distance})
+        for (const bool input : {In, Out})
+            for (const double typed : {-5.0, -0.001, -1e300, -0.0}) {
+                SCOPED_TRACE(testing::Message() << typed << (unit == Time ? " ms" : " m"));
+                EXPECT_EQ(TypedDelayCounts(typed, input, unit, 40), (DelayCounts{0, 0}));
+            }
 }
 
 // Enter on the box's own text sends the delay it shows, for every count at every temperature on
@@ -115,20 +127,51 @@ TEST(TypedDelay, ShownTimesReadBackAtAnyTemperature)
     }
 }
 
-// A time no delay shows keeps the typed rule's steps: the largest delay not above it, as far as
-// those steps reach it.
-TEST(TypedDelay, OtherTimesGoByTheCutSteps)
+// A time no delay shows gives the largest delay whose shown time is not above it.
+TEST(TypedDelay, OtherTimesGiveTheLargestDelayNotAboveThem)
 {
     const CountCase cases[] = {
-        {10.5, Out, Time, 40, {10, 29}},
+        {10.5, Out, Time, 40, {10, 29}},      // shows 10.4951
         {10.4952, Out, Time, 40, {10, 29}},   // just past the text of 10/29
-        {10.49505, Out, Time, 40, {10, 29}},  // more decimals than the box shows
+        {10.49515, Out, Time, 40, {10, 29}},  // more decimals than the box shows
+        {10.49505, Out, Time, 40, {10, 28}},  // just short of the text of 10/29
         {0.0202, Out, Time, 40, {0, 0}},      // below one fine step
         {0.0203, Out, Time, 40, {0, 1}},
+        {337.68, Out, Time, 40, {340, 46}},   // shows 337.6696, not 337.7104 (340/48)
+        {337.69, Out, Time, 40, {340, 47}},   // its own text
+        {496.18, In, Time, 40, {500, 48}},    // shows 496.1724, not 496.2044
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typed << " ms at " << c.temperature);
         EXPECT_EQ(TypedDelayCounts(c.typed, c.input, c.unit, c.temperature), c.counts);
+    }
+}
+
+int32_t DelayIndex(DelayCounts counts) { return counts.coarse * (FineMax + 1) + counts.fine; }
+
+// Every time on a 0.01 ms grid, at every temperature: the delay shown after Enter is never above
+// the time typed, the next delay would be, and so a larger time never gives a smaller delay.
+TEST(TypedDelay, ALargerTimeNeverGivesASmallerDelayNorOneShownAboveIt)
+{
+    for (int temperature = 0; temperature <= 70; ++temperature) {
+        int faults = 0;
+        int32_t before = 0;
+        const double largest = DelayShown(InputCoarseMax, FineMax, Time, temperature);
+        for (int hundredths = 0; hundredths <= 100 * largest + 100; ++hundredths) {
+            const double typed = hundredths / 100.0;
+            const DelayCounts counts = TypedDelayCounts(typed, In, Time, temperature);
+            const int32_t index = DelayIndex(counts);
+            const int32_t next = index + 1;
+            const bool last = counts == DelayCounts{InputCoarseMax, FineMax};
+            const bool sound = DelayShown(counts.coarse, counts.fine, Time, temperature) <= typed && index >= before
+                               && (last || DelayShown(next / (FineMax + 1), next % (FineMax + 1), Time, temperature)
+                                               > typed);
+            before = index;
+            if (!sound && ++faults <= 3)
+                ADD_FAILURE() << typed << " ms at " << temperature << " gives " << counts.coarse << "/"
+                              << counts.fine;
+        }
+        EXPECT_EQ(faults, 0) << " at " << temperature;
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -69,6 +70,8 @@ TEST_F(DelayControlsTest, TypedTimesAndDistancesBecomeCountsAtTheTemperatureOfTh
         {1, DelayUnitTime, 40, true, "600", 550, 48, "545,6918"},
         {5, DelayUnitTime, 0, false, "10 ms", 9, 19, nullptr},
         {2, DelayUnitTime, 70, false, "10", 10, 30, "9.9916"},
+        {2, DelayUnitTime, 40, false, "337.68", 340, 46, "337.6696"},  // the delay shown below the time typed
+        {2, DelayUnitTime, 40, false, "337.69", 340, 47, "337.69"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typed << " on " << c.ch << " at " << c.temperature);
@@ -168,17 +171,21 @@ TEST_F(DelayControlsTest, APastedPointIsTheDecimalCommaToo)
     EXPECT_EQ(panel->Text2[2].Text(), "10,4951");
 }
 
+// A pasted "nan(1)" is no number either, in either unit.
 TEST_F(DelayControlsTest, ABoxWithoutANumberWarnsAndChangesNothing)
 {
-    Record().DelayUnit = DelayUnitDistance;
+    const char* const texts[] = {"", "   ", "..", " m", "nan(1)", "NAN(1)", "nan(1) 5"};
     TakeRequests();
-    for (const char* text : {"", "   ", "..", " m"}) {
-        SCOPED_TRACE(text);
-        panel->Text2[4].SetText(text);
-        ASSERT_TRUE(panel->Text2[4].UserKey(13));
-        EXPECT_EQ(panel->Text2[4].Text(), text);
+    for (const int unit : {DelayUnitDistance, DelayUnitTime}) {
+        Record().DelayUnit = unit;
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            panel->Text2[4].SetText(text);
+            ASSERT_TRUE(panel->Text2[4].UserKey(13));
+            EXPECT_EQ(panel->Text2[4].Text(), text);
+        }
     }
-    ASSERT_EQ(services.messages.size(), 4u);
+    ASSERT_EQ(services.messages.size(), 2 * std::size(texts));
     for (const auto& message : services.messages) {
         EXPECT_EQ(message.text, "  Valor incorrecto");
         EXPECT_EQ(message.title, "Advertencia");

@@ -309,4 +309,33 @@ TEST_F(KnobGestureTest, TheKeyFilterTurnsSeparatorsAndRefusesOtherKeysWithAWarni
     EXPECT_TRUE(TakeRequests().empty());
 }
 
+// A pasted "nan(1)" is no number: the output's level box, a section's gain box and its Q box warn
+// as for any other such text, and nothing moves or is sent.
+TEST_F(KnobGestureTest, APastedNanWarnsAndSendsNothing)
+{
+    struct Box {
+        const char* name;
+        TextBox& box;
+        int32_t (*step)(FrmCtrl&);
+    };
+    const Box boxes[] = {
+        {"level", w->Text1[2], [](FrmCtrl& f) { return f.Slider1[2].Value(); }},
+        {"section gain", w->Text16[7], [](FrmCtrl& f) { return f.Slider2[7].Value(); }},
+        {"section Q", w->Text50[7], [](FrmCtrl& f) { return f.HScroll3[7].Value(); }},
+    };
+    TakeRequests();
+    for (const Box& b : boxes)
+        for (const char* pasted : {"nan(1)", "NAN(1)", "nan(1) 5"}) {
+            SCOPED_TRACE(testing::Message() << b.name << " " << pasted);
+            const int32_t step = b.step(*w);
+            services.messages.clear();
+            b.box.SetText(pasted);
+            b.box.UserKey(13);
+            EXPECT_EQ(b.step(*w), step);
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_EQ(services.messages[0].text, Warning);
+            EXPECT_TRUE(TakeRequests().empty());
+        }
+}
+
 } // namespace
