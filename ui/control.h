@@ -74,7 +74,7 @@ public:
     bool HasFocus() const;
     // The control the user sees in this one's stead: a knob's slider, kept beyond its frame's
     // edge, is reached by Tab while its knob picture is seen, and while it has the focus takes
-    // the wheel turned over the picture.
+    // the wheel turned over the picture. A second face takes the first one's place.
     void SeenThrough(const Control& face);
 
     // The Qt widget; also the parent for controls placed inside this one.

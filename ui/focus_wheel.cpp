@@ -3,7 +3,6 @@
 #include "ui/control.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QWheelEvent>
 
 namespace {
@@ -49,22 +48,23 @@ private:
     int pending_ = 0;
 };
 
+// Held by the widget and filtering its face's events: it goes with the widget.
 class FaceWheelRouter : public QObject {
 public:
-    FaceWheelRouter(QWidget& face, QWidget& widget) : QObject(&face), widget_(&widget) {}
+    explicit FaceWheelRouter(QWidget& widget) : QObject(&widget), widget_(widget) {}
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::Wheel || !widget_)
+        if (event->type() != QEvent::Wheel)
             return false;
-        if (QApplication::focusWidget() == widget_)
-            QCoreApplication::sendEvent(widget_, event);
+        if (QApplication::focusWidget() == &widget_)
+            QCoreApplication::sendEvent(&widget_, event);
         event->accept();
         return true;
     }
 
 private:
-    QPointer<QWidget> widget_;
+    QWidget& widget_;
 };
 
 } // namespace
@@ -80,5 +80,10 @@ void TakeWheelOnlyWithFocus(Control& control, std::function<void(int notches)> t
 
 void TakeWheelThroughFace(QWidget& widget, QWidget& face)
 {
-    face.installEventFilter(new FaceWheelRouter(face, widget));
+    // Deleting a filter takes it off the face it watched.
+    const QObjectList children = widget.children();
+    for (QObject* child : children)
+        if (auto* router = dynamic_cast<FaceWheelRouter*>(child))
+            delete router;
+    face.installEventFilter(new FaceWheelRouter(widget));
 }

@@ -8,7 +8,8 @@
 //
 // A control seen through a face (Control::SeenThrough: a knob's slider and its picture) takes the
 // turns over the face while it has the focus, as if over itself; without the focus a turn over
-// the face changes nothing and goes no further.
+// the face changes nothing and goes no further. Given another face, it takes the turns over that
+// one only.
 #pragma once
 
 #include <functional>

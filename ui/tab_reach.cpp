@@ -1,6 +1,5 @@
 #include "ui/tab_reach.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -46,6 +45,17 @@ const QWidget& ShownBy(const QWidget& widget)
 bool FillsBackground(const QWidget& widget)
 {
     return widget.autoFillBackground() || widget.testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// The part of `region` (in `form`'s coordinates) that shows: an MDI child's only inside the main
+// frame's view, which cuts it off at its edges and scrolls it.
+QRegion ShownByFrame(const QWidget& form, QRegion region)
+{
+    for (const QWidget* child = &form; !child->isWindow(); child = child->parentWidget()) {
+        region.translate(child->pos());
+        region &= child->parentWidget()->rect();
+    }
+    return region;
 }
 
 bool TakesTab(const QWidget& widget)
@@ -100,7 +110,8 @@ QWidget* NextStop(QWidget& from, bool forward)
     const QWidget& form = FormOf(from);
     auto step = [forward](QWidget* w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
     for (QWidget* test = step(&from); test && test != &from; test = step(test)) {
-        if (!test->isEnabled() || !test->isVisibleTo(&form) || !form.isAncestorOf(test))
+        // An MDI child on the chain (the form itself among them) takes the focus only to hand it on.
+        if (IsForm(*test) || !test->isEnabled() || !test->isVisibleTo(&form) || !form.isAncestorOf(test))
             continue;
         // A widget that hands its focus on is judged by the one that takes it.
         QWidget* target = Deepest(test);
@@ -137,15 +148,7 @@ std::optional<bool> TabForward(const QKeyEvent& key)
     return std::nullopt;
 }
 
-// A widget that takes Tab as a key of its own rather than as a focus move.
-bool KeepsTab(const QWidget& widget)
-{
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget))
-        return view->tabKeyNavigation();
-    return false;
-}
-
-class SeenFocusRule : public QObject {
+class FocusMovesToSeenStops : public QObject {
 public:
     using QObject::QObject;
 
@@ -173,12 +176,13 @@ private:
     // passed over.
     bool TabPressed(QWidget& receiver, const QKeyEvent& key)
     {
+        // While a menu or a combo's list is open, Tab is its key (a menu takes it as Down).
         const std::optional<bool> forward = TabForward(key);
         if (!forward || moving_ || QApplication::activePopupWidget())
             return false;
         QWidget* focus = QApplication::focusWidget();
         QWidget* from = focus ? focus : QApplication::activeWindow();
-        if (&receiver != from || KeepsTab(receiver))
+        if (&receiver != from)
             return false;
         if (QWidget* next = NextStop(receiver, *forward)) {
             moving_ = true;
@@ -237,7 +241,7 @@ bool SeenInWindow(const QWidget& widget)
         if (region.isEmpty())
             return false;
     }
-    return true;
+    return !ShownByFrame(form, region).isEmpty();
 }
 
 void SeenThrough(QWidget& widget, const QWidget& face)
@@ -255,6 +259,6 @@ void KeepTabOnSeenControls()
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr || installedOn == app)
         return;
-    app->installEventFilter(new SeenFocusRule(app));
+    app->installEventFilter(new FocusMovesToSeenStops(app));
     installedOn = app;
 }

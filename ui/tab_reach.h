@@ -6,7 +6,9 @@
 // control hidden or disabled, a window made active) that land on a control the user cannot see go
 // on the same way to the next one the user can see; when there is none the window keeps no focused
 // control (Tab with none leaves the focus where it is). The control passed over is never told it
-// had the focus. Focus given by a click or by the program (SetFocus) stays where it is given.
+// had the focus. Focus given by a click or by the program (SetFocus) is not sent on along the
+// chain; a control given it that the user cannot see loses it (ui/unseen_focus.h).
+// While a menu or a combo's list is open, Tab is its key, not the window's.
 //
 // The option buttons of one container are one Tab stop, as in a Windows dialog: Tab and Shift+Tab
 // reach the group's selected button (the first of the group in Tab order when none is selected,
@@ -21,7 +23,9 @@ class QWidget;
 // Whether a person can see some part of `widget` in its form (a window, or an MDI child): shown,
 // inside every container up to the form's client area, and not covered by a sibling stacked
 // above it, or above one of its containers, that fills its background (a page lying over
-// another). A widget seen through a face (SeenThrough) is judged by the face.
+// another). An MDI child's part counts only inside the main frame's view: what the frame cuts off
+// or has scrolled out of view is not seen. A widget seen through a face (SeenThrough) is judged by
+// the face.
 bool SeenInWindow(const QWidget& widget);
 
 // `widget` is seen where `face` is: a knob's slider, kept beyond its frame's edge, and the knob

@@ -9,9 +9,10 @@
 
 namespace {
 
-class UnseenFocusRule : public QObject {
+class UnseenControlsLoseFocus : public QObject {
 public:
-    UnseenFocusRule(QObject* parent, std::function<void(QWidget&)> lost) : QObject(parent), lost_(std::move(lost)) {}
+    UnseenControlsLoseFocus(QObject* parent, std::function<void(QWidget&)> lost)
+        : QObject(parent), lost_(std::move(lost)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -75,6 +76,6 @@ void DropFocusOfUnseenControls(std::function<void(QWidget& lost)> lost)
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr || installedOn == app)
         return;
-    app->installEventFilter(new UnseenFocusRule(app, std::move(lost)));
+    app->installEventFilter(new UnseenControlsLoseFocus(app, std::move(lost)));
     installedOn = app;
 }

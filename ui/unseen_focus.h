@@ -1,6 +1,7 @@
 // No key reaches a control the user cannot see (SeenInWindow, ui/tab_reach.h). A focused control
 // that stops being seen, because a page or panel is raised or shown over it or it or one of its
-// containers is moved or sized out of sight, loses the focus, and its window keeps no focused
+// containers is moved or sized out of sight (the main frame's view too, made smaller or scrolled),
+// loses the focus, and its window keeps no focused
 // control until a click or Tab gives it one. The focus is looked at again once the program is back
 // in its event loop after a widget was shown, moved, sized, raised or given another parent, and
 // before every key and every turn of the wheel; a key or a turn meant for the control so dropped

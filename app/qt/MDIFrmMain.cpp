@@ -35,6 +35,9 @@ MDIFrmMain::MDIFrmMain(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdi
 {
     setWindowTitle(QString::fromLatin1(MainFrameCaption));
     mdiArea_->setBackground(QBrush(QColor(64, 64, 64)));
+    // A control window larger than the frame (a small screen) is scrolled into view.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     InstallControlWindowHooks(mdiArea_);
     mainFrame = this;

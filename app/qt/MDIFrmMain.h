@@ -1,7 +1,8 @@
-// The main frame: a multiple-document window that holds every control window. Its load builds
-// what the program needs before any window opens (graph geometry, the data files of the
-// application folder, the serial-port component, unit 0's factory setting); its close asks for
-// confirmation, says goodbye to the unit, closes the port and ends the program.
+// The main frame: a multiple-document window that holds every control window, with scroll bars
+// while one reaches beyond the frame's view. Its load builds what the program needs before any
+// window opens (graph geometry, the data files of the application folder, the serial-port
+// component, unit 0's factory setting); its close asks for confirmation, says goodbye to the unit,
+// closes the port and ends the program.
 #pragma once
 
 #include <QMainWindow>

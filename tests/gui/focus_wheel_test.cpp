@@ -233,4 +233,29 @@ TEST_F(FocusWheelTest, TheWheelOverAFocusedKnobsPictureStepsTheKnob)
     EXPECT_EQ(window.turns, 0);
 }
 
+// The knob given its face again (the same picture, then another): one notch is one step, and only
+// over the face it has now.
+TEST_F(FocusWheelTest, AKnobGivenAnotherFaceTakesTheWheelOverThatFaceOnly)
+{
+    Image oldFace{&window};
+    oldFace.Move(6000, 0, 450, 450);
+    Image newFace{&window};
+    newFace.Move(6600, 0, 450, 450);
+    Slider knobSlider{&window};
+    knobSlider.Move(-6000, 0, 450, 300);
+    knobSlider.SetMax(48);
+    knobSlider.SetValue(24);
+    knobSlider.SeenThrough(oldFace);
+    knobSlider.SeenThrough(oldFace);
+    knobSlider.SetFocus();
+    TurnWheel(oldFace.Widget(), 120);
+    EXPECT_EQ(knobSlider.Value(), 23) << "the same face twice";
+
+    knobSlider.SeenThrough(newFace);
+    TurnWheel(oldFace.Widget(), 120);
+    EXPECT_EQ(knobSlider.Value(), 23) << "the face it had before";
+    TurnWheel(newFace.Widget(), 120);
+    EXPECT_EQ(knobSlider.Value(), 22);
+}
+
 }  // namespace

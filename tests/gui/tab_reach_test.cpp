@@ -15,6 +15,11 @@
 #include "support/qt/real_input.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -278,6 +283,129 @@ TEST(SeenInWindowTest, AControlSeenThroughAFaceIsSeenWhereTheFaceIs)
     knob.SetVisible(true);
     strip.SetLeft(3600);
     EXPECT_FALSE(SeenInWindow(*slider.Widget()));
+}
+
+// A window inside a multiple-document frame shows only inside the frame's view.
+TEST(SeenInWindowTest, AControlInAFramesChildWindowIsSeenOnlyInsideTheFramesView)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QMdiArea& frame, QMdiSubWindow& child)> place;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"in view", [](QMdiArea&, QMdiSubWindow&) {}, true},
+        {"partly cut off by the frame", [](QMdiArea&, QMdiSubWindow& c) { c.move(90, 0); }, true},
+        {"beyond the frame's right edge", [](QMdiArea&, QMdiSubWindow& c) { c.move(160, 0); }, false},
+        {"beyond the frame's bottom edge", [](QMdiArea& f, QMdiSubWindow&) { f.resize(200, 100); }, false},
+        {"left of the frame", [](QMdiArea&, QMdiSubWindow& c) { c.move(-200, 0); }, false},
+        {"scrolled out of view", [](QMdiArea& f, QMdiSubWindow& c) {
+             c.move(0, 300);
+             f.verticalScrollBar()->setValue(f.verticalScrollBar()->minimum());
+         }, false},
+        {"scrolled into view", [](QMdiArea& f, QMdiSubWindow& c) {
+             c.move(0, 300);
+             f.verticalScrollBar()->setValue(f.verticalScrollBar()->maximum());
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMdiArea frame;
+        frame.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        frame.resize(200, 200);
+        auto* form = new QWidget;
+        TextBox probe{form};
+        probe.Move(1200, 1800, 600, 315);  // 80, 120 pixels into the form
+        QMdiSubWindow* child = frame.addSubWindow(form);
+        child->setGeometry(0, 0, 180, 180);
+        frame.show();
+        c.place(frame, *child);
+        QApplication::processEvents();
+        EXPECT_EQ(SeenInWindow(*probe.Widget()), c.seen);
+    }
+}
+
+// The frame's child window holds a box, a list beyond its left edge, and two boxes; the list is
+// last in Tab order. The child window itself is on the way and no stop.
+TEST(TabInAFramesChildWindowTest, ShiftTabFromTheFirstStopGoesStraightToTheLastOneSeen)
+{
+    QMdiArea frame;
+    frame.resize(400, 300);
+    auto* form = new QWidget;
+    TextBox first{form};
+    first.Move(120, 120, 1500, 315);
+    TextBox middle{form};
+    middle.Move(120, 600, 1500, 315);
+    TextBox last{form};
+    last.Move(120, 1200, 1500, 315);
+    ComboBox beyondEdge{form};
+    beyondEdge.Move(-3720, 120, 1200, 315);
+    bool heard = false;
+    beyondEdge.onGotFocus = [&] { heard = true; };
+    frame.addSubWindow(form)->setGeometry(0, 0, 300, 200);
+    ShowActive(frame);
+    auto focused = [&]() -> std::string {
+        const std::pair<const char*, Control*> named[] = {
+            {"first", &first}, {"middle", &middle}, {"last", &last}, {"beyondEdge", &beyondEdge}};
+        for (auto [name, control] : named)
+            if (control->HasFocus() && QApplication::focusWidget() == control->Widget())
+                return name;
+        return QApplication::focusWidget() ? "another widget" : "nothing";
+    };
+
+    first.SetFocus();
+    QTest::keyClick(frame.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "last");
+    QTest::keyClick(frame.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "first");
+
+    // From no focused control, as after the focus was dropped.
+    first.Widget()->clearFocus();
+    QTest::keyClick(frame.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "first");
+    first.Widget()->clearFocus();
+    QTest::keyClick(frame.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "last");
+    EXPECT_FALSE(heard);
+}
+
+// An open menu takes Tab as its own key, as it takes Down: the box keeps the focus and the
+// window's rule moves nothing.
+TEST(TabInAPopupTest, TabInABoxsOpenMenuMovesAlongTheMenuAsDownDoes)
+{
+    QWidget window;
+    window.resize(400, 300);
+    TextBox box{&window};
+    box.Move(120, 120, 1500, 315);
+    TextBox next{&window};
+    next.Move(120, 600, 1500, 315);
+    ShowActive(window);
+    box.SetText("abc");
+    box.SetFocus();
+    auto openMenu = [&] {
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(2, 2), box.Widget()->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box.Widget(), &open);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    auto entryAfter = [&](Qt::Key key) {
+        // Cut, Copy, Delete and Select All can be chosen.
+        box.SetSelStart(0);
+        box.SetSelLength(2);
+        QMenu* menu = openMenu();
+        if (menu == nullptr)
+            return QString("no menu");
+        for (int press = 0; press < 3; ++press)
+            QTest::keyClick(menu->windowHandle(), key);
+        const QString entry = menu->activeAction() ? menu->activeAction()->text() : QString("none");
+        menu->close();
+        return entry;
+    };
+
+    const QString byDown = entryAfter(Qt::Key_Down);
+    ASSERT_NE(byDown, "none");
+    EXPECT_EQ(entryAfter(Qt::Key_Tab), byDown);
+    EXPECT_TRUE(box.HasFocus());
+    EXPECT_FALSE(next.HasFocus());
 }
 
 // Counts the focus events that reach a widget's own handlers.
