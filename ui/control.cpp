@@ -8,6 +8,7 @@
 #include "ui/unseen_focus.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -36,7 +37,7 @@ void DropFocusOf(QWidget& widget)
 
 } // namespace
 
-// Routes the widget's mouse and focus events to the facade's gesture methods.
+// Routes the widget's mouse events to the facade's gesture methods.
 class ControlEventRouter : public QObject {
 public:
     ControlEventRouter(Control& control, QWidget* widget, bool clicks)
@@ -72,9 +73,6 @@ public:
             if (clicks_)
                 control_.UserDblClick();
             break;
-        case QEvent::FocusIn:
-            control_.TakeFocus();
-            break;
         default:
             break;
         }
@@ -90,12 +88,35 @@ private:
     bool afterDoubleClick_ = false;
 };
 
+// Tells the facade of its widget's focus, whichever way it came. Given otherwise than by a click
+// (or back from the control's own drop-down), the focus shows its mark: the window shows focus
+// marks from then on, as after Tab.
+class FocusFollower : public QObject {
+public:
+    FocusFollower(Control& control, QWidget* widget) : QObject(widget), control_(control) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && control_.Widget())
+            control_.Widget()->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        control_.TakeFocus();
+        return false;
+    }
+
+private:
+    Control& control_;
+};
+
 Control::Control(QWidget* widget, uint32_t foreColor, uint32_t backColor, MouseRouting routing)
     : widget_(widget), foreColor_(foreColor), backColor_(backColor)
 {
     KeepTabOnSeenControls();
     // Installed after the Tab rule so that it sees a key first.
     DropFocusOfUnseenControls(DropFocusOf);
+    widget->installEventFilter(new FocusFollower(*this, widget));
     if (routing != MouseRouting::None) {
         widget->setMouseTracking(true);
         widget->installEventFilter(new ControlEventRouter(*this, widget, routing == MouseRouting::EventsAndClicks));

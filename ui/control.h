@@ -69,7 +69,10 @@ public:
     // never does, and acts only on the focused control (ui/focus_wheel.h). Tab and the window's
     // other keyboard moves pass over a control the user cannot see, and stop once at a group of
     // option buttons (ui/tab_reach.h). A focused control that the user stops seeing loses the
-    // focus (its onLostFocus runs) and no key reaches it (ui/unseen_focus.h).
+    // focus (its onLostFocus runs) and no key reaches it (ui/unseen_focus.h); a window made active
+    // again gives the focus back to the control that had it, or to none. A control given the focus
+    // otherwise than by a click (Tab, an arrow, SetFocus, its window shown or made active again)
+    // shows its focus mark, as its window's controls do from then on.
     void SetFocus();
     bool HasFocus() const;
     // The control the user sees in this one's stead: a knob's slider, kept beyond its frame's
@@ -119,6 +122,7 @@ protected:
 
 private:
     friend class ControlEventRouter;
+    friend class FocusFollower;
     void TakeFocus();
 
     QPointer<QWidget> widget_;

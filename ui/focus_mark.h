@@ -1,7 +1,7 @@
 // The focus marks of controls whose Qt widget shows no focus of its own, drawn from a paintEvent
 // whichever way the focus came, as Windows shows these controls' focus: an outline in the
 // highlight colour (a scroll bar's thumb, an up-down's pair of arrows), or a dotted rectangle (a
-// list's current entry).
+// list's current entry, an option button's caption).
 #pragma once
 
 class QColor;
@@ -13,7 +13,7 @@ class QWidget;
 // clip it) on `widget`, over what it has painted.
 void DrawFocusMark(QWidget& widget, const QRect& rect);
 
-// Dots one logical pixel apart along the inside edges of `rect`, in `color`: the entry's text
-// colour, which shows on the entry's background whatever colours the list is given (an outline
-// that inverts what lies beneath, as Windows draws it, vanishes on a mid-grey list).
+// Dots one logical pixel apart along the inside edges of `rect`, in `color`: the text's colour,
+// which shows on the text's background whatever colours the control is given (an outline that
+// inverts what lies beneath, as Windows draws it, vanishes on mid-grey).
 void DrawDottedFocus(QPainter& painter, const QRect& rect, const QColor& color);

@@ -32,7 +32,6 @@ protected:
         DrawDottedFocus(painter, FocusEntry(), palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
     }
 
-    // The rectangle moves with the focus and the current entry, whichever way they change.
     void focusInEvent(QFocusEvent* event) override
     {
         // Qt makes the first entry current when the focus comes by a key or from code, and the
@@ -40,17 +39,14 @@ protected:
         // a list reached by the mouse as it is.
         QFocusEvent asByMouse(event->type(), Qt::MouseFocusReason);
         QListWidget::focusInEvent(&asByMouse);
-        viewport()->update();
     }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QListWidget::focusOutEvent(event);
-        viewport()->update();
-    }
+    // Qt repaints the entries that stop and start being current; with none current the rectangle
+    // stands on the first entry, which it does not repaint.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
     {
         QListWidget::currentChanged(current, previous);
-        viewport()->update();
+        if (!current.isValid() || !previous.isValid())
+            viewport()->update(visualRect(model()->index(0, 0)));
     }
 
 private:

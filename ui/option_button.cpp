@@ -2,6 +2,7 @@
 
 #include "ui/ansi.h"
 #include "ui/color.h"
+#include "ui/focus_mark.h"
 #include "ui/key_codes.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ std::map<QWidget*, std::vector<OptionButton*>>& Groups()
 
 // A radio button whose circle and dot keep the system's colours, as Windows draws them, while
 // the caption takes ForeColor: the style draws the dot in the caption's colour, which a light
-// caption makes vanish into the circle. The steps are those of the style's own radio button.
+// caption makes vanish into the circle. The steps are those of the style's own radio button, but
+// for the focus mark.
 class SystemMarkButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
@@ -46,12 +48,11 @@ protected:
         caption.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
         painter.drawControl(QStyle::CE_RadioButtonLabel, caption);
 
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
+        // The style's faint outline vanishes on a grey dialog: dots in the caption's colour show
+        // wherever the caption does.
+        if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange))
+            DrawDottedFocus(painter, style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this),
+                            option.palette.color(QPalette::WindowText));
     }
 };
 
@@ -118,9 +119,6 @@ bool OptionButton::UserKeyDown(int16_t keyCode)
     OptionButton& next = Neighbour(step);
     if (&next == this)
         return true;
-    // Moved by a key: the window shows focus cues from now on, as Qt's own Tab makes it do.
-    if (next.Widget())
-        next.Widget()->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     next.SetFocus();
     next.UserClick();
     return true;

@@ -11,7 +11,8 @@
 // moved the focus, so the window shows its focus rectangle, as after Tab.
 //
 // ForeColor is the caption's colour only: the circle and the dot of the selected button keep the
-// system's colours, so the selection shows whatever colour the caption has.
+// system's colours, so the selection shows whatever colour the caption has. The focus mark is a
+// dotted rectangle round the caption in the caption's colour, seen wherever the caption is.
 #pragma once
 
 #include "ui/control.h"

@@ -33,7 +33,8 @@ constexpr int32_t vbCritical = 16;
 constexpr int32_t vbQuestion = 32;
 constexpr int32_t vbExclamation = 48;
 constexpr int32_t vbInformation = 64;
-// The button that Enter presses, counted from the first (the default).
+// The button that Enter presses, counted from the first (the default); one beyond the buttons
+// there are gives the first.
 constexpr int32_t vbDefaultButton1 = 0;
 constexpr int32_t vbDefaultButton2 = 256;
 constexpr int32_t vbDefaultButton3 = 512;

@@ -4,10 +4,20 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+QWidget* AsWindow(QObject* watched)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->isWindow() ? widget : nullptr;
+}
 
 class UnseenControlsLoseFocus : public QObject {
 public:
@@ -21,11 +31,10 @@ public:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
-            // Meant for the focused control, or for one dropped before (the rest of a key that
-            // began while it had the focus): it goes nowhere.
-            if (QWidget* lost = DropUnseenFocus())
-                dropped_ = lost;
-            return watched == dropped_ && !SeenInWindow(*dropped_);
+            // Seen before Qt picks the receiver of a key (the focused widget, else the window) or
+            // the control a turn acts on (the focused one).
+            DropUnseenFocus();
+            return false;
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
@@ -34,6 +43,18 @@ public:
             if (watched->isWidgetType())
                 LookAgainSoon();
             return false;
+        case QEvent::WindowActivate:
+            if (QWidget* window = AsWindow(watched))
+                Activated(*window);
+            return false;
+        case QEvent::Hide:
+            // Closed or hidden by the program, not minimised: shown again, it starts afresh.
+            if (QWidget* window = AsWindow(watched); window && !event->spontaneous())
+                std::erase(activeBefore_, window);
+            return false;
+        case QEvent::FocusIn:
+            return watched->isWidgetType()
+                   && RefusedOnActivation(*static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
         default:
             return false;
         }
@@ -50,22 +71,44 @@ private:
         QMetaObject::invokeMethod(this, [this] { DropUnseenFocus(); }, Qt::QueuedConnection);
     }
 
-    // The widget that lost the focus, if any.
-    QWidget* DropUnseenFocus()
+    void DropUnseenFocus()
     {
         pending_ = false;
         const QPointer<QWidget> focus = QApplication::focusWidget();
         if (!focus || SeenInWindow(*focus))
-            return nullptr;
+            return;
         focus->clearFocus();
         if (focus && lost_)
             lost_(*focus);
-        return focus;
+    }
+
+    // Sent before Qt gives the window's focus out: to the control the window had, else to the
+    // first one along its chain, which a window made active again without one must not take.
+    void Activated(QWidget& window)
+    {
+        std::erase_if(activeBefore_, [](const QPointer<QWidget>& gone) { return gone.isNull(); });
+        const bool again = std::find(activeBefore_.begin(), activeBefore_.end(), &window) != activeBefore_.end();
+        keepingNone_ = again && window.focusWidget() == nullptr ? &window : nullptr;
+        if (!again)
+            activeBefore_.emplace_back(&window);
+    }
+
+    // Taken back before the widget hears of it: an MDI child given it would hand it on to its own
+    // first control.
+    bool RefusedOnActivation(QWidget& widget, Qt::FocusReason reason)
+    {
+        if (reason != Qt::ActiveWindowFocusReason || keepingNone_ == nullptr || &widget == keepingNone_
+            || widget.window() != keepingNone_)
+            return false;
+        widget.clearFocus();
+        return true;
     }
 
     std::function<void(QWidget&)> lost_;
-    QPointer<QWidget> dropped_;
     bool pending_ = false;
+    // The windows made active since they were last shown.
+    std::vector<QPointer<QWidget>> activeBefore_;
+    QPointer<QWidget> keepingNone_;
 };
 
 } // namespace

@@ -260,6 +260,9 @@ void InstallControlWindowHooks(QMdiArea* area)
             QMdiSubWindow* frame = area->addSubWindow(
                 window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            // A click on what takes no focus (a label, a page, the frame) leaves the focus where
+            // it is, or nowhere: Qt's frame would take it and hand it to the window's first control.
+            frame->setFocusPolicy(Qt::TabFocus);
             frame->hide();
         }
         return window;

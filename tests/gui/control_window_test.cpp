@@ -1,5 +1,5 @@
 // The control window's life: load, hiding at the first load, the tone levels, the fixed size,
-// activation and the closing question.
+// activation, the focus in the main frame and the closing question.
 #include "panel/qt/FrmCtrl.h"
 
 #include "analyser/tone_level.h"
@@ -7,10 +7,12 @@
 #include "link/unit_state.h"
 #include "support/qt/offline_panel.h"
 #include "support/qt/panel_checks.h"
+#include "support/qt/real_input.h"
 #include "support/qt/scripted_services.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <fstream>
@@ -128,6 +130,44 @@ TEST_F(ControlWindowTest, TheHooksCreateTheWindowInTheMdiAreaAndShowItLoaded)
     CreateControlWindowHook = nullptr;
     ShowControlWindowHook = nullptr;
     delete window->Host();
+}
+
+// In the main frame a click on what takes no focus, a text or a tab, leaves the focus where it
+// is: nowhere once the page raised has covered the focused control, not on the toolbar's
+// "Input Link" that Space would click.
+TEST_F(ControlWindowTest, AClickOnALabelLeavesTheFocusWhereItIs)
+{
+    AppFolder = folder.Path();
+    Offline = True;
+    FirstPanelLoad = True;
+    InitDefaultDevice();
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(1280, 800);
+    InstallControlWindowHooks(area);
+    ASSERT_TRUE(OpenDeviceWindow(0));
+    FrmCtrl& window = *ControlWindows[0];
+    ShowActive(main);
+
+    Click(window.HScrollTemp.Widget());
+    ASSERT_TRUE(window.HScrollTemp.HasFocus());
+    Click(window.LabelTemp.Widget());
+    EXPECT_TRUE(window.HScrollTemp.HasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), window.HScrollTemp.Widget());
+
+    Click(window.Label8[2].Widget());  // "Low-A", raised over the "Global" page
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    Click(window.Label8[3].Widget());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(window.Command10.HasFocus());
+    PressOnKeyboard(main, Qt::Key_Space);
+    EXPECT_TRUE(services.messages.empty()) << "the inputs were linked";
+
+    CreateControlWindowHook = nullptr;
+    ShowControlWindowHook = nullptr;
+    delete window.Host();
 }
 
 TEST_F(ControlWindowTest, LoadReadsTheToneLevelsFromEqToneIni)

@@ -1,5 +1,6 @@
 // How lists draw: every entry on one line whatever its text holds, and a focused list shows
-// Windows' dotted focus rectangle on its current entry, or where the first entry stands.
+// Windows' dotted focus rectangle on its current entry, or where the first entry stands, on the
+// screen as soon as either changes.
 #include "ui/combo_box.h"
 #include "ui/file_list_box.h"
 #include "ui/list_box.h"
@@ -9,16 +10,20 @@
 #include "support/temp_folder.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QColor>
 #include <QImage>
 #include <QListWidget>
+#include <QScreen>
 #include <QWidget>
 #include <fstream>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -177,6 +182,42 @@ TEST_F(ListFocusTest, TabIntoAListChoosesNoEntry)
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_TRUE(ListOf(list).selectedItems().isEmpty());
     EXPECT_EQ(clicks, 0);
+}
+
+// What the window last painted of `widget`, as the screen shows it: no fresh drawing.
+QImage OnScreen(QWidget& widget)
+{
+    QApplication::processEvents();
+    const QPoint at = widget.mapTo(widget.window(), QPoint());
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// On the screen the rectangle comes and goes with the focus, and an entry chosen by code while the
+// list has the focus takes it along, to and from the first entry, where it stands while none is
+// chosen.
+TEST_F(ListFocusTest, TheRectangleOnTheScreenFollowsTheFocusAndTheEntryChosen)
+{
+    for (const char* name : {"1 - Uno", "2 - Dos", "3 - Tres", "4 - Cuatro"})
+        list.AddItem(name);
+    QWidget& entries = *ListOf(list).viewport();
+    QApplication::processEvents();  // the window on the screen
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"focused", [this] { list.SetFocus(); }},
+        {"entry 3 chosen", [this] { list.SetListIndex(2); }},
+        {"none chosen", [this] { list.SetListIndex(-1); }},
+        {"entry 2 chosen", [this] { list.SetListIndex(1); }},
+        {"focus gone", [this] { box.SetFocus(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        entries.repaint();  // the screen right before each change
+        change();
+        const QImage shown = OnScreen(entries);
+        EXPECT_EQ(shown, entries.grab().toImage().convertToFormat(QImage::Format_RGB32)) << "the screen lags behind";
+    }
 }
 
 TEST_F(ListFocusTest, AnEmptyFocusedListOutlinesWhereItsFirstEntryWouldStand)

@@ -1,9 +1,15 @@
 // What a person sees of an option button: the dot of the selected one stands out of its circle
 // whatever colour the caption has, light on a dark page or dark on a light one, because the
-// circle and the dot keep the system's colours while the caption takes ForeColor.
+// circle and the dot keep the system's colours while the caption takes ForeColor. Its focus mark
+// stands out wherever the caption does, as in the analyser's grey leave dialog.
+#include "analyser/qt/FrmExitRTA.h"
 #include "ui/color.h"
 #include "ui/option_button.h"
+#include "ui/text_box.h"
 
+#include "support/qt/real_input.h"
+
+#include <QFont>
 #include <QImage>
 #include <QRadioButton>
 #include <QStyle>
@@ -98,6 +104,79 @@ TEST(OptionButtonLook, TheCircleAndDotDoNotFollowTheCaptionColour)
         const QImage dark = Mark(Show(vbBlack, back));
         EXPECT_TRUE(light == dark) << "the circle or dot changed with the caption";
     }
+}
+
+// Where the style draws the button's focus, in the widget's pixels.
+QRect FocusRect(const QWidget& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = static_cast<const QRadioButton&>(button).text();
+    return button.style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, &button);
+}
+
+// The largest change of brightness the focus makes round the caption.
+double FocusContrast(const QWidget& button, const QImage& unfocused, const QImage& focused)
+{
+    const QRect around = FocusRect(button).adjusted(-1, -1, 1, 1) & QRect(QPoint(), focused.size());
+    double most = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            most = std::max(most, std::abs(Luminance(focused.pixel(x, y)) - Luminance(unfocused.pixel(x, y))));
+    return most;
+}
+
+QImage Drawn(const Control& control)
+{
+    return control.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(OptionButtonLook, TheFocusMarkStandsOutWhereverTheCaptionDoes)
+{
+    struct Case {
+        const char* name;
+        uint32_t fore;
+        std::optional<uint32_t> back;
+    };
+    const Case cases[] = {
+        {"white caption on grey", vbWhite, DialogGrey},
+        {"black caption on grey", vbBlack, DialogGrey},
+        {"system colours", vbButtonText, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(300, 100);
+        TextBox before(&window);
+        before.Move(0, 0, 1500, 315);
+        OptionButton option(&window);
+        option.Move(120, 450, 3500, 450);
+        option.SetCaption("Mantener ajuste EQ actual");
+        option.SetForeColor(c.fore);
+        if (c.back) option.SetBackColor(*c.back);
+        option.SetValue(true);
+        ShowActive(window);
+        before.SetFocus();
+        const QImage unfocused = Drawn(option);
+        PressOnKeyboard(window, Qt::Key_Tab);
+        ASSERT_TRUE(option.HasFocus());
+        EXPECT_GE(FocusContrast(*option.Widget(), unfocused, Drawn(option)), 100.0) << "the focus hardly shows";
+    }
+}
+
+// Its only stop is the selected option, which has the focus from the start: Tab leaves it there,
+// and the user sees it.
+TEST(OptionButtonLook, TheLeaveDialogShowsTheFocusOnItsSelectedOption)
+{
+    FrmExitRTA dialog;
+    const QImage unfocused = Drawn(dialog.Option1[0]);
+    ShowActive(dialog);
+    PressOnKeyboard(dialog, Qt::Key_Tab);
+    ASSERT_TRUE(dialog.Option1[0].HasFocus());
+    EXPECT_GE(FocusContrast(*dialog.Option1[0].Widget(), unfocused, Drawn(dialog.Option1[0])), 100.0);
+    PressOnKeyboard(dialog, Qt::Key_Down);
+    EXPECT_TRUE(dialog.Option1[1].Value());
+    EXPECT_TRUE(dialog.Option1[1].HasFocus());
 }
 
 } // namespace

@@ -19,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +199,25 @@ TEST(SaveDialog, AProposedNameIsGivenInTheFileSystemsEncoding)
     ASSERT_EQ(services.fileDialogs.size(), 2u);
     EXPECT_EQ(services.fileDialogs[0].request.fileName, "A\xC3\xB1" "ejo \xE2\x82\xAC");
     EXPECT_EQ(services.fileDialogs[1].request.fileName, "Caf\xC3\xA9");
+}
+
+// The button Enter presses is the one the buttons value names, counted from the first; one named
+// beyond the buttons there are gives the first, as a message box has it.
+TEST(ProductionMessageBox, TheDefaultButtonIsTheOneNamedElseTheFirst)
+{
+    const std::pair<int32_t, QMessageBox::StandardButton> cases[] = {
+        {vbYesNo + vbQuestion, QMessageBox::Yes},
+        {vbYesNo + vbDefaultButton2, QMessageBox::No},
+        {vbYesNoCancel + vbDefaultButton3, QMessageBox::Cancel},
+        {vbAbortRetryIgnore + vbDefaultButton2, QMessageBox::Retry},
+        {vbOKOnly + vbDefaultButton2, QMessageBox::Ok},
+        {vbYesNo + vbDefaultButton3, QMessageBox::Yes},
+        {vbRetryCancel + vbDefaultButton3, QMessageBox::Retry},
+    };
+    for (const auto& [buttons, expected] : cases) {
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox("Esta seguro?", buttons, "Salir");
+        EXPECT_EQ(box->standardButton(box->defaultButton()), expected) << "buttons " << buttons;
+    }
 }
 
 // The program's own file dialog, driven as a person would: a name with a dot is typed where both

@@ -1,7 +1,9 @@
 // A focused control that the user stops seeing loses the focus: a page raised over it, a panel
 // shown over it, its page moved out of the window, the window made too small for it. It hears
 // that it lost the focus, the window keeps no focused control, and no key or turn of the wheel
-// changes it. A knob's slider is seen where its picture is.
+// changes it; made active again, the window gives the focus to none. A knob's slider is seen where
+// its picture is.
+#include "ui/check_box.h"
 #include "ui/command_button.h"
 #include "ui/frame.h"
 #include "ui/image.h"
@@ -11,6 +13,10 @@
 #include "support/qt/real_input.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -113,32 +119,111 @@ TEST_F(UnseenFocusCaseTest, AFocusedControlLosesTheFocusOnceTheUserNoLongerSeesI
     }
 }
 
-// The key comes before the program is back in its event loop: it goes nowhere all the same.
+// The key comes before the program is back in its event loop: it goes to the window all the same.
 TEST_F(UnseenFocusTest, AKeyOrATurnMeantForAFocusedControlNoLongerSeenChangesNothing)
 {
     int changes = 0;
     knobSlider.onChange = [&] { ++changes; };
     knobSlider.SetFocus();
-    Press(knobSlider.Widget(), Qt::Key_Up);
+    PressOnKeyboard(window, Qt::Key_Up);
     ASSERT_EQ(knobSlider.Value(), 23) << "the seen knob takes its keys";
 
     panel.SetVisible(true);
-    Press(knobSlider.Widget(), Qt::Key_Up);
+    PressOnKeyboard(window, Qt::Key_Up);
     EXPECT_EQ(knobSlider.Value(), 23);
     EXPECT_FALSE(knobSlider.HasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(heard, std::vector<std::string>{"slider lost"});
 
+    // The wheel turned where the knob stood, over the page raised above it.
     panel.SetVisible(false);
     knobSlider.SetFocus();
     upperPage.ZOrder(0);
-    TurnWheel(knobSlider.Widget(), 120);
+    TurnWheel(upperPage.Widget(), 120);
     EXPECT_EQ(knobSlider.Value(), 23);
     EXPECT_FALSE(knobSlider.HasFocus());
     EXPECT_EQ(changes, 1);
 
     // With no focused control, Tab goes to the first control seen.
-    Press(&window, Qt::Key_Tab);
+    PressOnKeyboard(window, Qt::Key_Tab);
     EXPECT_TRUE(button.HasFocus());
+}
+
+// A dialog or message box shown over `window`, made active, and closed again; the window system
+// has its say about each before `window` is made active.
+void ActiveOverAndClosed(QWidget& window)
+{
+    QDialog over(&window);
+    ShowActive(over);
+    QApplication::processEvents();
+    over.hide();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&window);
+}
+
+// Made active again, the window gives the focus back to the control that had it, or to none: not
+// to its first control, which a key would then work unseen.
+TEST_F(UnseenFocusTest, AWindowMadeActiveAgainGivesTheFocusBackOrToNone)
+{
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    button.onGotFocus = [this] { heard.push_back("button got"); };
+    box.SetFocus();
+    upperPage.ZOrder(0);
+    QApplication::processEvents();
+    ASSERT_EQ(heard, std::vector<std::string>{"box lost"});
+
+    ActiveOverAndClosed(window);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(button.HasFocus());
+    PressOnKeyboard(window, Qt::Key_Space);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(heard, std::vector<std::string>{"box lost"});
+
+    // Tab gives it a focused control, which it then gives back.
+    PressOnKeyboard(window, Qt::Key_Tab);
+    ASSERT_TRUE(button.HasFocus());
+    ActiveOverAndClosed(window);
+    EXPECT_TRUE(button.HasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), button.Widget());
+}
+
+// The same in the main window, whose MDI child hands the focus it gets on to its first control:
+// the "Input Link" button of the toolbar, which Space would click.
+TEST(UnseenFocusMdiTest, TheMainWindowMadeActiveAgainGivesTheChildsFirstControlNoFocus)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(600, 450);
+    auto* form = new QWidget;
+    CommandButton inputLink{form};
+    inputLink.Move(120, 120, 1500, 375);
+    Frame outputPage{form}, inputPage{form};
+    for (Frame* page : {&outputPage, &inputPage}) {
+        page->Move(0, 900, 6000, 3000);
+        page->SetBackColor(0x808080);
+    }
+    CheckBox bypass{inputPage.Widget()};
+    bypass.Move(120, 120, 2000, 255);
+    int clicks = 0;
+    inputLink.onClick = [&] { ++clicks; };
+    QMdiSubWindow* child = area->addSubWindow(form);
+    child->resize(500, 380);
+    child->show();
+    ShowActive(main);
+
+    Click(bypass.Widget());
+    ASSERT_TRUE(bypass.HasFocus());
+    outputPage.ZOrder(0);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+
+    ActiveOverAndClosed(main);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(inputLink.HasFocus());
+    PressOnKeyboard(main, Qt::Key_Space);
+    EXPECT_EQ(clicks, 0);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
-// A person works the Qt widgets; their signals must reach the facades' gesture entry points.
+// A person works the Qt widgets; their signals, and the focus they take, must reach the facades.
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/command_button.h"
+#include "ui/file_list_box.h"
 #include "ui/list_box.h"
 #include "ui/option_button.h"
 #include "ui/scroll_bar.h"
 #include "ui/slider.h"
+#include "ui/text_box.h"
 #include "ui/up_down.h"
+
+#include "support/qt/real_input.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +21,11 @@
 #include <QSlider>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +105,59 @@ TEST(WidgetRouting, ComboAndCheckBoxList)
     EXPECT_TRUE(list.Selected(2));
     EXPECT_EQ(list.ListIndex(), 2);
     EXPECT_EQ(listClicks, 2);
+}
+
+struct FocusTaker {
+    const char* kind;
+    std::function<std::unique_ptr<Control>(QWidget*)> make;
+    // Where a click gives it the focus; none for a kind that takes it by Tab only.
+    std::function<QWidget*(Control&)> clickAt;
+};
+
+QWidget* ItsWidget(Control& control) { return control.Widget(); }
+QWidget* ItsEntries(Control& control) { return static_cast<QListWidget*>(control.Widget())->viewport(); }
+
+// Tab or a click gives the control the focus, and the control that had it hears it has lost it.
+TEST(WidgetRouting, EveryKindThatTakesTheFocusIsTheFocusedControl)
+{
+    const FocusTaker takers[] = {
+        {"text box", [](QWidget* p) { return std::make_unique<TextBox>(p); }, ItsWidget},
+        {"command button", [](QWidget* p) { return std::make_unique<CommandButton>(p); }, ItsWidget},
+        {"check box", [](QWidget* p) { return std::make_unique<CheckBox>(p); }, ItsWidget},
+        {"option button", [](QWidget* p) { return std::make_unique<OptionButton>(p); }, ItsWidget},
+        {"list", [](QWidget* p) { return std::make_unique<ListBox>(p); }, ItsEntries},
+        {"check-box list", [](QWidget* p) { return std::make_unique<ListBox>(p, true); }, ItsEntries},
+        {"file list", [](QWidget* p) { return std::make_unique<FileListBox>(p); }, ItsEntries},
+        {"combo", [](QWidget* p) { return std::make_unique<ComboBox>(p); }, nullptr},
+        {"slider", [](QWidget* p) { return std::make_unique<Slider>(p); }, ItsWidget},
+        {"scroll bar", [](QWidget* p) { return std::make_unique<ScrollBar>(p); }, ItsWidget},
+        {"up-down", [](QWidget* p) { return std::make_unique<UpDown>(p); }, nullptr},
+    };
+    for (const FocusTaker& taker : takers) {
+        SCOPED_TRACE(taker.kind);
+        QWidget window;
+        window.resize(300, 200);
+        TextBox before(&window);
+        before.Move(0, 0, 1500, 315);
+        const std::unique_ptr<Control> control = taker.make(&window);
+        control->Move(0, 600, 3000, 900);
+        std::vector<std::string> heard;
+        before.onLostFocus = [&] { heard.push_back("before lost"); };
+        control->onGotFocus = [&] { heard.push_back("got"); };
+        ShowActive(window);
+
+        std::vector<std::function<void()>> gives = {[&] { PressOnKeyboard(window, Qt::Key_Tab); }};
+        if (taker.clickAt)
+            gives.push_back([&] { Click(taker.clickAt(*control), QPoint(4, 4)); });
+        for (const auto& give : gives) {
+            before.SetFocus();
+            heard.clear();
+            give();
+            EXPECT_TRUE(control->HasFocus());
+            EXPECT_FALSE(before.HasFocus());
+            EXPECT_EQ(heard, (std::vector<std::string>{"before lost", "got"}));
+        }
+    }
 }
 
 } // namespace

@@ -16,6 +16,11 @@ void Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButto
 
 void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(widget, key, modifiers); }
 
+void PressOnKeyboard(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window.window()->windowHandle(), key, modifiers);
+}
+
 void TurnWheel(QWidget* widget, int angleDelta)
 {
     const QPointF at = QRectF(widget->rect()).center();

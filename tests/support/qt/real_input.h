@@ -7,6 +7,7 @@
 //   ShowActive(window);
 //   Click(bar.Widget());                         // left button, at its centre
 //   Press(window.focusWidget(), Qt::Key_Left);
+//   PressOnKeyboard(window, Qt::Key_Space);      // to whatever has the focus, if anything
 //   TurnWheel(combo.Widget(), 120);              // one notch forward
 #pragma once
 
@@ -20,5 +21,8 @@ void ShowActive(QWidget& window);
 void Click(QWidget* widget, QPoint at = QPoint());
 // Presses and releases the key on the widget.
 void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Presses and releases the key on the keyboard while `window` is active: Qt hands it to the
+// window's focused widget, or to the window when none has the focus, as it hands a real key.
+void PressOnKeyboard(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // angleDelta in eighths of a degree: 120 one notch forward (away from the user), -120 back.
 void TurnWheel(QWidget* widget, int angleDelta);
