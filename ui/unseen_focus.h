@@ -2,11 +2,10 @@
 // that stops being seen, because a page or panel is raised or shown over it or it or one of its
 // containers is moved or sized out of sight (the main frame's view too, made smaller or scrolled),
 // loses the focus, and its window keeps no focused control until a click or Tab gives it one. The
-// focus is looked at again once the program is back
-// in its event loop after a widget was shown, moved, sized, raised or given another parent, and
-// before every key and every turn of the wheel, so that the key or the turn goes to the window
-// rather than to the control. (A focused control hidden or disabled hands the focus on to the next
-// one seen, as Tab would: ui/tab_reach.h.)
+// focus is looked at again once the program is back in its event loop after a widget was shown,
+// moved, sized, raised or given another parent, and before every key and every turn of the wheel,
+// so that the key or the turn goes to the window rather than to the control. (A focused control
+// hidden or disabled hands the focus on to the next one seen, as Tab would: ui/tab_reach.h.)
 //
 // A window made active again (a dialog or message box over it closed) gives the focus back to the
 // control that had it, or to none when it had none; Qt would give it to its first control. Only a
