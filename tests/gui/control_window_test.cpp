@@ -31,6 +31,15 @@ protected:
         std::ofstream file(folder.File("EqTone.ini"), std::ios::binary);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
+
+    // Offline on the factory setting, before the first control window is opened.
+    void StartOfflineBeforeTheFirstWindow()
+    {
+        AppFolder = folder.Path();
+        Offline = True;
+        FirstPanelLoad = True;
+        InitDefaultDevice();
+    }
 };
 
 TEST_F(ControlWindowTest, LoadLeavesTheWindowOfflineOnTheGlobalPageWithThePollDue)
@@ -109,10 +118,7 @@ TEST_F(ControlWindowTest, TheFirstWindowHidesWhileItLoadsAndALaterOneDoesNot)
 
 TEST_F(ControlWindowTest, TheHooksCreateTheWindowInTheMdiAreaAndShowItLoaded)
 {
-    AppFolder = folder.Path();
-    Offline = True;
-    FirstPanelLoad = True;
-    InitDefaultDevice();
+    StartOfflineBeforeTheFirstWindow();
     QMdiArea area;
     area.show();
     InstallControlWindowHooks(&area);
@@ -137,10 +143,7 @@ TEST_F(ControlWindowTest, TheHooksCreateTheWindowInTheMdiAreaAndShowItLoaded)
 // "Input Link" that Space would click.
 TEST_F(ControlWindowTest, AClickOnALabelLeavesTheFocusWhereItIs)
 {
-    AppFolder = folder.Path();
-    Offline = True;
-    FirstPanelLoad = True;
-    InitDefaultDevice();
+    StartOfflineBeforeTheFirstWindow();
     QMainWindow main;
     auto* area = new QMdiArea(&main);
     main.setCentralWidget(area);

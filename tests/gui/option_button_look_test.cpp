@@ -74,21 +74,23 @@ QImage Mark(const Shown& shown) { return shown.selected.copy(shown.mark); }
 constexpr uint32_t LightCaption = RGB(0xF8, 0xFA, 0xFC);
 constexpr uint32_t DialogGrey = RGB(128, 128, 128);
 
+// A caption colour, on a background of its own or the window's.
+struct ColourCase {
+    const char* name;
+    uint32_t fore;
+    std::optional<uint32_t> back;
+};
+
 TEST(OptionButtonLook, TheSelectedDotStandsOutOfItsCircleWhateverTheCaptionColour)
 {
-    struct Case {
-        const char* name;
-        uint32_t fore;
-        std::optional<uint32_t> back;
-    };
-    const Case cases[] = {
+    const ColourCase cases[] = {
         {"light caption, window's own background", LightCaption, std::nullopt},
         {"white caption on grey", vbWhite, DialogGrey},
         {"black caption, window's own background", vbBlack, std::nullopt},
         {"black caption on grey", vbBlack, DialogGrey},
         {"system caption colour", vbButtonText, std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const ColourCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Shown shown = Show(c.fore, c.back);
         ASSERT_FALSE(shown.mark.isEmpty());
@@ -133,17 +135,12 @@ QImage Drawn(const Control& control)
 
 TEST(OptionButtonLook, TheFocusMarkStandsOutWhereverTheCaptionDoes)
 {
-    struct Case {
-        const char* name;
-        uint32_t fore;
-        std::optional<uint32_t> back;
-    };
-    const Case cases[] = {
+    const ColourCase cases[] = {
         {"white caption on grey", vbWhite, DialogGrey},
         {"black caption on grey", vbBlack, DialogGrey},
         {"system colours", vbButtonText, std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const ColourCase& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget window;
         window.resize(300, 100);
