@@ -20,21 +20,12 @@ constexpr int TempUnitFahrenheit = 1;
 // Samples at 48 kHz: coarse x 48 + fine.
 int32_t DelayInSamples(int32_t coarse, int32_t fine);
 
-// The distance in whole millimetres: 340 a coarse step, 7 a fine one. Counting in whole numbers
-// keeps the cuts exact: coarse 3 and fine 1 make 1.027 m, where 3 x 0.34 + 0.007 in binary falls
-// just short of it and is cut to 1.02699.
-int64_t DelayMillimetres(int32_t coarse, int32_t fine);
-
 // Metres, truncated to 5 decimals: 0.34 m per coarse step, 0.007 m per fine step, counted in whole
 // millimetres so that the value is the double nearest its decimal (1.027, never 1.02699).
 double DelayDistance(int32_t coarse, int32_t fine);
 
 // Metres per millisecond at a temperature code: ((code - 20) x 0.6 + 331.3) / 1000.
 double SpeedOfSound(int32_t temperatureCode);
-
-// The time the delay box shows, in whole ten-thousandths of a millisecond: the exact quotient of
-// the distance by the speed of sound, cut.
-double DelayTimeTenThousandths(int32_t coarse, int32_t fine, int32_t temperatureCode);
 
 // The value the delay box shows: the distance when delayUnit is not 0, else the time in ms,
 // truncated to 4 decimals from its exact quotient (an exact 10 ms is 10, never 9.9999).

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int TargetStrip = 28;
-constexpr int BandsPerInput = 28;
 
 bool IsEqBand(int band) { return band < TargetStrip; }
 int Positions(int band) { return IsEqBand(band) ? EqBandPositions : TargetBandPositions; }
@@ -51,7 +50,7 @@ void ApplyEqBand(FrmRTAWizard& w, int b)
     ImageBuffer.ParamBlock[GeqIdx[b]] = code;
     for (uint8_t input = 0; input < 2; ++input) {
         if (SendCurrentUnitCommand(CmdSetGeqBand, {input, uint8_t(b), 0, 0, 0, 0, 0, code}) != 0) return;
-        UnitGeqCodes[BandsPerInput * input + b] = code;
+        UnitGeqCodes[GeqBandsPerInput * input + b] = code;
     }
     PlaceBandKnob(w, b);
 }
