@@ -4,6 +4,7 @@
 #include "ui/color.h"
 #include "ui/focus_mark.h"
 #include "ui/key_codes.h"
+#include "ui/tab_reach.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -120,6 +121,7 @@ bool OptionButton::UserKeyDown(int16_t keyCode)
     if (&next == this)
         return true;
     next.SetFocus();
+    ScrollIntoView(*next.Widget());
     next.UserClick();
     return true;
 }

@@ -8,6 +8,11 @@
 // control (Tab with none leaves the focus where it is). The control passed over is never told it
 // had the focus. Focus given by a click or by the program (SetFocus) is not sent on along the
 // chain; a control given it that the user cannot see loses it (ui/unseen_focus.h).
+//
+// A control the main frame has cut off or scrolled out of view is still reached by the keys:
+// Tab, Shift+Tab and the arrows that move the focus scroll the frame so that the control they
+// reach is wholly in view, and its focus mark is seen. A window made active scrolls nothing: the
+// focus it hands on goes only to a control the frame's view shows.
 // While a menu or a combo's list is open, Tab is its key, not the window's.
 //
 // The option buttons of one container are one Tab stop, as in a Windows dialog: Tab and Shift+Tab
@@ -20,13 +25,21 @@
 
 class QWidget;
 
-// Whether a person can see some part of `widget` in its form (a window, or an MDI child): shown,
-// inside every container up to the form's client area, and not covered by a sibling stacked
+// Whether a person can see `widget` in its form (a window, or an MDI child): shown, some part of
+// it inside every container up to the form's client area and not covered by a sibling stacked
 // above it, or above one of its containers, that fills its background (a page lying over
-// another). An MDI child's part counts only inside the main frame's view: what the frame cuts off
-// or has scrolled out of view is not seen. A widget seen through a face (SeenThrough) is judged by
+// another). An MDI child shows only inside the main frame's view: there at least half of that
+// part must show (half of the view, when the view cannot hold it), so that its focus mark is seen;
+// a sliver at the view's edge is not seen. A widget seen through a face (SeenThrough) is judged by
 // the face.
 bool SeenInWindow(const QWidget& widget);
+
+// Whether `widget` is seen in its form, or would be once the main frame scrolls it into view.
+bool ReachableInWindow(const QWidget& widget);
+
+// Scrolls the main frame so that the part of `widget` its form shows is wholly in view (its
+// top-left corner first when the view cannot hold it).
+void ScrollIntoView(const QWidget& widget);
 
 // `widget` is seen where `face` is: a knob's slider, kept beyond its frame's edge, and the knob
 // picture the user drags and sees take the focus.

@@ -33,9 +33,15 @@ public:
         case QEvent::Wheel:
             // Seen before Qt picks the receiver of a key (the focused widget, else the window) or
             // the control a turn acts on (the focused one).
-            DropUnseenFocus();
+            if (QWidget* focus = QApplication::focusWidget())
+                DropIfUnseen(*focus);
             return false;
         case QEvent::Show:
+            // Shown by the program, not brought back from the task bar: a window shown anew.
+            if (QWidget* window = AsWindow(watched); window && !event->spontaneous())
+                if (std::find(shownAnew_.begin(), shownAnew_.end(), window) == shownAnew_.end())
+                    shownAnew_.emplace_back(window);
+            [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::ZOrderChange:
@@ -46,11 +52,6 @@ public:
         case QEvent::WindowActivate:
             if (QWidget* window = AsWindow(watched))
                 Activated(*window);
-            return false;
-        case QEvent::Hide:
-            // Closed or hidden by the program, not minimised: shown again, it starts afresh.
-            if (QWidget* window = AsWindow(watched); window && !event->spontaneous())
-                std::erase(activeBefore_, window);
             return false;
         case QEvent::FocusIn:
             return watched->isWidgetType()
@@ -65,18 +66,30 @@ private:
     // the user sees either.
     void LookAgainSoon()
     {
-        if (pending_ || QApplication::focusWidget() == nullptr)
+        if (pending_)
             return;
         pending_ = true;
         QMetaObject::invokeMethod(this, [this] { DropUnseenFocus(); }, Qt::QueuedConnection);
     }
 
+    // Every window's focused control, not only the active one's: a window under a dialog keeps
+    // its own, which it would give back once made active again.
     void DropUnseenFocus()
     {
         pending_ = false;
-        const QPointer<QWidget> focus = QApplication::focusWidget();
-        if (!focus || SeenInWindow(*focus))
+        if (QWidget* focus = QApplication::focusWidget())
+            DropIfUnseen(*focus);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows)
+            if (QWidget* focus = window->focusWidget())
+                DropIfUnseen(*focus);
+    }
+
+    void DropIfUnseen(QWidget& widget)
+    {
+        if (SeenInWindow(widget))
             return;
+        const QPointer<QWidget> focus = &widget;
         focus->clearFocus();
         if (focus && lost_)
             lost_(*focus);
@@ -86,11 +99,11 @@ private:
     // first one along its chain, which a window made active again without one must not take.
     void Activated(QWidget& window)
     {
-        std::erase_if(activeBefore_, [](const QPointer<QWidget>& gone) { return gone.isNull(); });
-        const bool again = std::find(activeBefore_.begin(), activeBefore_.end(), &window) != activeBefore_.end();
-        keepingNone_ = again && window.focusWidget() == nullptr ? &window : nullptr;
-        if (!again)
-            activeBefore_.emplace_back(&window);
+        std::erase_if(shownAnew_, [](const QPointer<QWidget>& gone) { return gone.isNull(); });
+        if (QWidget* focus = window.focusWidget())
+            DropIfUnseen(*focus);
+        const bool anew = std::erase(shownAnew_, &window) > 0;
+        keepingNone_ = !anew && window.focusWidget() == nullptr ? &window : nullptr;
     }
 
     // Taken back before the widget hears of it: an MDI child given it would hand it on to its own
@@ -106,8 +119,8 @@ private:
 
     std::function<void(QWidget&)> lost_;
     bool pending_ = false;
-    // The windows made active since they were last shown.
-    std::vector<QPointer<QWidget>> activeBefore_;
+    // The windows shown by the program and not made active since.
+    std::vector<QPointer<QWidget>> shownAnew_;
     QPointer<QWidget> keepingNone_;
 };
 

@@ -285,33 +285,30 @@ TEST(SeenInWindowTest, AControlSeenThroughAFaceIsSeenWhereTheFaceIs)
     EXPECT_FALSE(SeenInWindow(*slider.Widget()));
 }
 
-// A window inside a multiple-document frame shows only inside the frame's view.
-TEST(SeenInWindowTest, AControlInAFramesChildWindowIsSeenOnlyInsideTheFramesView)
+// A window inside a multiple-document frame shows only inside the frame's view, and there a
+// control is seen while at least half of it is in view: the box is 40 x 21 pixels.
+TEST(SeenInWindowTest, AControlInAFramesChildWindowIsSeenWhileHalfOfItIsInTheFramesView)
 {
     struct Case {
         const char* what;
-        std::function<void(QMdiArea& frame, QMdiSubWindow& child)> place;
+        Qt::Orientation cut;  // the frame's edge that cuts the box: right or bottom
+        int inView;           // pixels of the box left in view across that edge; 0: none moved
         bool seen;
     };
     const Case cases[] = {
-        {"in view", [](QMdiArea&, QMdiSubWindow&) {}, true},
-        {"partly cut off by the frame", [](QMdiArea&, QMdiSubWindow& c) { c.move(90, 0); }, true},
-        {"beyond the frame's right edge", [](QMdiArea&, QMdiSubWindow& c) { c.move(160, 0); }, false},
-        {"beyond the frame's bottom edge", [](QMdiArea& f, QMdiSubWindow&) { f.resize(200, 100); }, false},
-        {"left of the frame", [](QMdiArea&, QMdiSubWindow& c) { c.move(-200, 0); }, false},
-        {"scrolled out of view", [](QMdiArea& f, QMdiSubWindow& c) {
-             c.move(0, 300);
-             f.verticalScrollBar()->setValue(f.verticalScrollBar()->minimum());
-         }, false},
-        {"scrolled into view", [](QMdiArea& f, QMdiSubWindow& c) {
-             c.move(0, 300);
-             f.verticalScrollBar()->setValue(f.verticalScrollBar()->maximum());
-         }, true},
+        {"wholly in view", Qt::Horizontal, 0, true},
+        {"mostly in view at the right edge", Qt::Horizontal, 30, true},
+        {"half in view at the right edge", Qt::Horizontal, 20, true},
+        {"a little less than half at the right edge", Qt::Horizontal, 19, false},
+        {"a sliver at the right edge", Qt::Horizontal, 3, false},
+        {"beyond the right edge", Qt::Horizontal, -10, false},
+        {"mostly in view at the bottom edge", Qt::Vertical, 15, true},
+        {"two rows at the bottom edge", Qt::Vertical, 2, false},
+        {"beyond the bottom edge", Qt::Vertical, -10, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QMdiArea frame;
-        frame.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         frame.resize(200, 200);
         auto* form = new QWidget;
         TextBox probe{form};
@@ -319,10 +316,36 @@ TEST(SeenInWindowTest, AControlInAFramesChildWindowIsSeenOnlyInsideTheFramesView
         QMdiSubWindow* child = frame.addSubWindow(form);
         child->setGeometry(0, 0, 180, 180);
         frame.show();
-        c.place(frame, *child);
         QApplication::processEvents();
+        ASSERT_EQ(probe.Widget()->size(), QSize(40, 21));
+        if (c.inView != 0) {
+            QWidget& view = *frame.viewport();
+            const QPoint at = probe.Widget()->mapTo(&view, QPoint(0, 0));
+            if (c.cut == Qt::Horizontal)
+                child->move(child->x() + view.width() - c.inView - at.x(), 0);
+            else
+                child->move(0, child->y() + view.height() - c.inView - at.y());
+            QApplication::processEvents();
+        }
         EXPECT_EQ(SeenInWindow(*probe.Widget()), c.seen);
     }
+
+    // Scrolled out of view and back.
+    QMdiArea frame;
+    frame.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    frame.resize(200, 200);
+    auto* form = new QWidget;
+    TextBox probe{form};
+    probe.Move(1200, 1800, 600, 315);
+    QMdiSubWindow* child = frame.addSubWindow(form);
+    child->setGeometry(0, 300, 180, 180);
+    frame.show();
+    QApplication::processEvents();
+    frame.verticalScrollBar()->setValue(frame.verticalScrollBar()->minimum());
+    EXPECT_FALSE(SeenInWindow(*probe.Widget()));
+    EXPECT_TRUE(ReachableInWindow(*probe.Widget())) << "the frame can scroll it into view";
+    frame.verticalScrollBar()->setValue(frame.verticalScrollBar()->maximum());
+    EXPECT_TRUE(SeenInWindow(*probe.Widget()));
 }
 
 // The frame's child window holds a box, a list beyond its left edge, and two boxes; the list is
@@ -367,6 +390,57 @@ TEST(TabInAFramesChildWindowTest, ShiftTabFromTheFirstStopGoesStraightToTheLastO
     QTest::keyClick(frame.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), "last");
     EXPECT_FALSE(heard);
+}
+
+// A child window of 700 x 700 pixels in a frame of 200 x 150: a button at its top-left, a check
+// box far to the right, a group of two option buttons far below, one under the other.
+class KeysInAScrolledFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        frame.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        frame.resize(200, 150);
+        button.Move(120, 120, 1200, 375);
+        far.Move(7500, 120, 1500, 255);
+        options.Move(120, 6000, 3000, 2700);
+        a.Move(0, 0, 2000, 255);
+        b.Move(0, 2400, 2000, 255);
+        a.SetValue(true);
+        frame.addSubWindow(form)->setGeometry(0, 0, 700, 700);
+        ShowActive(frame);
+        QApplication::processEvents();
+    }
+    bool WhollyInView(const Control& control)
+    {
+        QWidget& view = *frame.viewport();
+        const QWidget& widget = *control.Widget();
+        return view.rect().contains(QRect(widget.mapTo(&view, QPoint(0, 0)), widget.size()));
+    }
+
+    QMdiArea frame;
+    QWidget* form = new QWidget;
+    CommandButton button{form};
+    CheckBox far{form};
+    Frame options{form};
+    OptionButton a{options.Widget()};
+    OptionButton b{options.Widget()};
+};
+
+// The arrows that move the focus scroll the frame to the control they reach, as Tab does.
+TEST_F(KeysInAScrolledFrameTest, AnArrowThatMovesTheFocusScrollsTheControlIntoView)
+{
+    button.SetFocus();
+    ASSERT_FALSE(WhollyInView(far));
+    Press(button.Widget(), Qt::Key_Right);
+    ASSERT_TRUE(far.HasFocus());
+    EXPECT_TRUE(WhollyInView(far));
+
+    a.SetFocus();
+    Press(a.Widget(), Qt::Key_Down);
+    ASSERT_TRUE(b.HasFocus());
+    EXPECT_TRUE(b.Value());
+    EXPECT_TRUE(WhollyInView(b));
 }
 
 // An open menu takes Tab as its own key, as it takes Down: the box keeps the focus and the

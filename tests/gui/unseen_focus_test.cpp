@@ -13,7 +13,6 @@
 #include "support/qt/real_input.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -119,6 +118,28 @@ TEST_F(UnseenFocusCaseTest, AFocusedControlLosesTheFocusOnceTheUserNoLongerSeesI
     }
 }
 
+// The same while a dialog over the window is active: made active again, the window gives its
+// control back only if it is still seen, and otherwise hands no control the focus.
+TEST_F(UnseenFocusCaseTest, AControlNoLongerSeenWhileItsWindowIsInactiveHasNoFocusOnceItIsActive)
+{
+    for (const Leaving& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        int clicks = 0;
+        button.onClick = [&] { ++clicks; };
+        box.SetFocus();
+        heard.clear();
+        ActiveOverAndClosed(window, [&] { c.change(*this); });
+        EXPECT_EQ(QApplication::focusWidget() == box.Widget(), c.seen);
+        if (!c.seen) {
+            EXPECT_EQ(QApplication::focusWidget(), nullptr) << "the focus went on to another control";
+            EXPECT_EQ(heard, std::vector<std::string>{"box lost"});
+            PressOnKeyboard(window, Qt::Key_Space);
+            EXPECT_EQ(clicks, 0);
+        }
+    }
+}
+
 // The key comes before the program is back in its event loop: it goes to the window all the same.
 TEST_F(UnseenFocusTest, AKeyOrATurnMeantForAFocusedControlNoLongerSeenChangesNothing)
 {
@@ -147,18 +168,6 @@ TEST_F(UnseenFocusTest, AKeyOrATurnMeantForAFocusedControlNoLongerSeenChangesNot
     // With no focused control, Tab goes to the first control seen.
     PressOnKeyboard(window, Qt::Key_Tab);
     EXPECT_TRUE(button.HasFocus());
-}
-
-// A dialog or message box shown over `window`, made active, and closed again; the window system
-// has its say about each before `window` is made active.
-void ActiveOverAndClosed(QWidget& window)
-{
-    QDialog over(&window);
-    ShowActive(over);
-    QApplication::processEvents();
-    over.hide();
-    QApplication::processEvents();
-    QApplication::setActiveWindow(&window);
 }
 
 // Made active again, the window gives the focus back to the control that had it, or to none: not

@@ -1,6 +1,7 @@
 #include "support/qt/real_input.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -9,6 +10,20 @@
 void ShowActive(QWidget& window)
 {
     window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+void ActiveOverAndClosed(QWidget& window, const std::function<void()>& meanwhile)
+{
+    QDialog over(&window);
+    ShowActive(over);
+    QApplication::processEvents();
+    if (meanwhile) {
+        meanwhile();
+        QApplication::processEvents();
+    }
+    over.hide();
+    QApplication::processEvents();
     QApplication::setActiveWindow(&window);
 }
 

@@ -14,10 +14,15 @@
 #include <QPoint>
 #include <Qt>
 
+#include <functional>
+
 class QWidget;
 
 // Shows the window and makes it the active one.
 void ShowActive(QWidget& window);
+// A dialog or message box shown over `window`, made active, and closed again; `meanwhile` runs
+// while it is active. The window system has its say about each before `window` is made active.
+void ActiveOverAndClosed(QWidget& window, const std::function<void()>& meanwhile = {});
 void Click(QWidget* widget, QPoint at = QPoint());
 // Presses and releases the key on the widget.
 void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
