@@ -28,6 +28,7 @@ constexpr int TargetStrip = 28;
 bool IsEqBand(int band) { return band < TargetStrip; }
 int Positions(int band) { return IsEqBand(band) ? EqBandPositions : TargetBandPositions; }
 double BandDbOf(int band, int position) { return IsEqBand(band) ? EqBandDb(position) : TargetBandDb(position); }
+BoxRange BandBoxRange(int band) { return IsEqBand(band) ? BoxRange{-12, 12} : BoxRange{-4, 4}; }
 
 void PlaceBandKnob(FrmRTAWizard& w, int band)
 {
@@ -75,11 +76,9 @@ void ZeroBand(FrmRTAWizard& w, int band)
 
 void BandKeyPress(FrmRTAWizard& w, int band, int16_t& key)
 {
-    const auto typed = EnteredBoxNumber(w.Text3[band], key);
+    const auto typed = EnteredBoxNumber(w.Text3[band], BandBoxRange(band), key);
     if (!typed) return;
-    const double limit = IsEqBand(band) ? 12 : 4;
-    const double value = std::clamp(*typed, -limit, limit);
-    const double v = IsEqBand(band) ? SnapEqGain(value) : SnapTargetGain(value);
+    const double v = IsEqBand(band) ? SnapEqGain(*typed) : SnapTargetGain(*typed);
     ShowBandBox(w, band, v);
     w.Slider3[band].SetValue(static_cast<int>(Positions(band) / 2 - 2 * v));
     SendWizardEqBand(w, band);
@@ -105,6 +104,11 @@ void WithHourglass(FrmRTAWizard& w, const std::function<void()>& action)
 }
 
 }  // namespace
+
+std::optional<double> BandBoxNumber(const FrmRTAWizard& w, int band)
+{
+    return HeldBoxNumber(w.Text3[band], BandBoxRange(band));
+}
 
 void SendWizardEqBand(FrmRTAWizard& w, int band)
 {

@@ -3,7 +3,13 @@
 // target curve's confirmation into TargetCurve and "Target.ini".
 #pragma once
 
+#include <optional>
+
 class FrmRTAWizard;
+
+// The number band box `band` holds as Enter takes it, held to -12..+12 dB (a target band to
+// -4..+4 dB) but not yet snapped; nothing when Enter refuses its text.
+std::optional<double> BandBoxNumber(const FrmRTAWizard& w, int band);
 
 // Band 0..27: box, working image and the band sent to In A then In B, knob placed on success.
 // Band 28..55: ReadTargetSlider and DrawTargetMarker.

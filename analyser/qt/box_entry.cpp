@@ -6,17 +6,28 @@
 #include "ui/services.h"
 #include "ui/text_box.h"
 
+#include <algorithm>
+
 namespace {
 
 void Refuse(int16_t& key)
 {
-    MsgBox(WrongValueText, vbOKOnly, WrongValueTitle);
+    WarnWrongValue();
     key = '?';
 }
 
 }  // namespace
 
-std::optional<double> EnteredBoxNumber(const TextBox& box, int16_t& key)
+std::optional<double> HeldBoxNumber(const TextBox& box, BoxRange range)
+{
+    const auto typed = NumberOfText(box.Text(), DecimalComma == 1);
+    if (!typed) return std::nullopt;
+    return std::clamp(*typed, range.lowest, range.highest);
+}
+
+void WarnWrongValue() { MsgBox(WrongValueText, vbOKOnly, WrongValueTitle); }
+
+std::optional<double> EnteredBoxNumber(const TextBox& box, BoxRange range, int16_t& key)
 {
     if (UpdatingControls == True) return std::nullopt;
     const BoxKey kind = FilterBoxKey(key, DecimalComma == 1);
@@ -25,7 +36,7 @@ std::optional<double> EnteredBoxNumber(const TextBox& box, int16_t& key)
         Refuse(key);
         return std::nullopt;
     }
-    const auto typed = NumberOfText(box.Text(), DecimalComma == 1);
-    if (!typed) Refuse(key);
-    return typed;
+    const auto held = HeldBoxNumber(box, range);
+    if (!held) Refuse(key);
+    return held;
 }

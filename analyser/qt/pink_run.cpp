@@ -5,6 +5,7 @@
 #include "analyser/pink_eq.h"
 #include "analyser/qt/FrmRTAWizard.h"
 #include "analyser/qt/band_editor.h"
+#include "analyser/qt/box_entry.h"
 #include "analyser/qt/live_analyser.h"
 #include "analyser/qt/run_requests.h"
 #include "analyser/qt/wizard_generator.h"
@@ -19,6 +20,7 @@
 #include "ui/services.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -27,7 +29,29 @@ constexpr int DetenerShape = 11;
 constexpr int IniciarShape = 8;
 constexpr int AtrasShape = 9;
 
-double BandBoxDb(TextBox& box) { return NumberOfText(box.Text(), DecimalComma == 1).value_or(0); }
+// The band and target boxes as the run takes them.
+struct PinkBoxes {
+    RunBands gainDb{};
+    RunBands targetDb{};
+};
+
+// Every band and target box as Enter takes it; nothing, after Enter's warning, when one holds a
+// text Enter refuses.
+std::optional<PinkBoxes> ReadPinkBoxes(const FrmRTAWizard& w)
+{
+    PinkBoxes boxes;
+    for (int b = 0; b < 28; ++b) {
+        const auto gain = BandBoxNumber(w, b);
+        const auto target = BandBoxNumber(w, 28 + b);
+        if (!gain || !target) {
+            WarnWrongValue();
+            return std::nullopt;
+        }
+        boxes.gainDb[b] = static_cast<float>(*gain);
+        boxes.targetDb[b] = static_cast<float>(*target);
+    }
+    return boxes;
+}
 
 // The analyser page's live controls, hidden while a run measures.
 void ShowLiveControls(FrmRTAWizard& w, bool shown)
@@ -202,7 +226,7 @@ void SendPinkCorrection(FrmRTAWizard& w)
         const double g = PinkSentGain(CorrectionGainDb[b]);
         const int s = std::clamp<int>(CInt(24 - 2 * g), 0, EqBandPositions);
         w.Text3[b].SetText(DoubleText(EqBandDb(s), DecimalComma == 1));
-        w.Slider3[b].SetValue(CInt(24 - 2 * BandBoxDb(w.Text3[b])));
+        w.Slider3[b].SetValue(s);
         SendWizardEqBand(w, b);
     }
 }
@@ -215,6 +239,11 @@ void AskStopRun(FrmRTAWizard& w)
 
 void RunPinkNoise(FrmRTAWizard& w)
 {
+    const auto boxes = ReadPinkBoxes(w);
+    if (!boxes) {
+        SetMousePointer(&w, vbDefault);
+        return;
+    }
     AutoEqRunActive = True;
     ShowRunningPage(w);
     RtaMeasuredDb.fill(-100);
@@ -229,10 +258,8 @@ void RunPinkNoise(FrmRTAWizard& w)
         return;
     }
     AutoEqStop = False;
-    for (int b = 0; b < 28; ++b) {
-        CorrectionGainDb[b] = static_cast<float>(BandBoxDb(w.Text3[b]));
-        RunTargetDb[b] = static_cast<float>(BandBoxDb(w.Text3[28 + b]));
-    }
+    CorrectionGainDb = boxes->gainDb;
+    RunTargetDb = boxes->targetDb;
     BandFirst = static_cast<int16_t>(w.Combo5[0].ListIndex());
     BandLast = static_cast<int16_t>(w.Combo5[1].ListIndex());
     NormalisePinkTarget();

@@ -6,6 +6,9 @@
 //
 // A run whose own request fails, or whose measurement goes unanswered, ends through the same end
 // steps as any other: the run inactive, the poll resumed, the page restored, the pointer back.
+//
+// The run takes the band and target boxes as Enter takes them: a number beyond a box's range is
+// held to it, and a text Enter refuses in any of them gets Enter's warning and no run.
 #pragma once
 
 class FrmRTAWizard;

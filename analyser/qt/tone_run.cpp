@@ -3,6 +3,7 @@
 #include "analyser/auto_eq_state.h"
 #include "analyser/qt/FrmRTAWizard.h"
 #include "analyser/qt/band_editor.h"
+#include "analyser/qt/box_entry.h"
 #include "analyser/qt/live_analyser.h"
 #include "analyser/qt/run_requests.h"
 #include "analyser/qt/wizard_generator.h"
@@ -20,6 +21,9 @@
 #include "ui/color.h"
 #include "ui/services.h"
 
+#include <array>
+#include <optional>
+
 namespace {
 
 constexpr int StartShape = 6;
@@ -28,7 +32,7 @@ constexpr int StopShape = 10;
 constexpr int TopBand = 27;
 constexpr int RestingBand = 15;  // 1 kHz
 
-double BoxNumber(const TextBox& box) { return NumberOfText(box.Text(), DecimalComma == 1).value_or(0); }
+using StripGains = std::array<double, 28>;
 
 bool TrimEnabled(FrmRTAWizard& w) { return w.Check4.Value() == 1; }
 
@@ -88,16 +92,38 @@ void EndToneRun(FrmRTAWizard& w)
     ShowRestingPage(w);
 }
 
-ToneBandStrip WizardStrip(FrmRTAWizard& w)
+// The range's band boxes as Enter takes them; nothing, after Enter's warning, when one holds a text
+// Enter refuses.
+std::optional<StripGains> ReadStripGains(const FrmRTAWizard& w, int first, int last)
+{
+    StripGains gains{};
+    for (int b = first; b <= last; ++b) {
+        const auto gain = BandBoxNumber(w, b);
+        if (!gain) {
+            WarnWrongValue();
+            return std::nullopt;
+        }
+        gains[b] = *gain;
+    }
+    return gains;
+}
+
+// The strip as the range's boxes stood when `gains` was read; each band is read before it is
+// written.
+ToneBandStrip WizardStrip(FrmRTAWizard& w, const StripGains& gains)
 {
     FrmRTAWizard* p = &w;
-    return {[p](int band) { return BoxNumber(p->Text3[band]); },
+    return {[&gains](int band) { return gains[band]; },
             [p](int band, double gainDb) {
                 p->Text3[band].SetText(DoubleText(gainDb, DecimalComma == 1));
-                p->Slider3[band].SetValue(CInt(24 - 2 * BoxNumber(p->Text3[band])));
+                p->Slider3[band].SetValue(CInt(24 - 2 * gainDb));
                 SendWizardEqBand(*p, band);
             }};
 }
+
+// The run's band range from the two range boxes.
+int SweepFirst(FrmRTAWizard& w) { return w.Check2[0].Value() == 1 ? 0 : 2; }
+int SweepLast(FrmRTAWizard& w) { return w.Check2[1].Value() == 1 ? 27 : 24; }
 
 void ShowBand(FrmRTAWizard& w, int b)
 {
@@ -131,15 +157,21 @@ Dwell WaitDwell(FrmRTAWizard& w)
     return Dwell::Passed;
 }
 
-// The level the band is played at, raised by its trim when "Enable" is ticked.
-void SetToneLevelOfBand(FrmRTAWizard& w, int b)
+// The level the band is played at, raised by its trim when "Enable" is ticked; false, after Enter's
+// warning, when the level box holds a text Enter refuses.
+bool SetToneLevelOfBand(FrmRTAWizard& w, int b)
 {
-    const double box = BoxNumber(w.Text12);
-    ToneLevelDbu = box;
-    if (!TrimEnabled(w)) return;
-    const ToneTrimmed trimmed = TrimToneLevel(box, HeldToneValue(ToneLevel[b]));
+    const auto box = LevelBoxNumber(w);
+    if (!box) {
+        WarnWrongValue();
+        return false;
+    }
+    ToneLevelDbu = *box;
+    if (!TrimEnabled(w)) return true;
+    const ToneTrimmed trimmed = TrimToneLevel(*box, HeldToneValue(ToneLevel[b]));
     ToneTrimDb = trimmed.trimDb;
     ToneLevelDbu = trimmed.levelDbu;
+    return true;
 }
 
 }  // namespace
@@ -168,7 +200,7 @@ bool RunToneSweep(FrmRTAWizard& w)
     AutoEqStop = False;
     SetWizardGeneratorMutes(0);
     for (int b = BandLast; b >= BandFirst; --b) {
-        SetToneLevelOfBand(w, b);
+        if (!SetToneLevelOfBand(w, b)) return false;
         SendToneAmplitude(ToneLevelDbu, b);
         for (int k = 0; k < 3; ++k) {
             {
@@ -204,6 +236,10 @@ bool RunToneSweep(FrmRTAWizard& w)
 
 void RunToneMethod(FrmRTAWizard& w)
 {
+    if (!ReadStripGains(w, SweepFirst(w), SweepLast(w))) {
+        SetMousePointer(&w, vbDefault);
+        return;
+    }
     AutoEqRunActive = True;
     ShowRunningPage(w);
     AnalyserPollPaused = True;
@@ -239,19 +275,23 @@ void RunToneMethod(FrmRTAWizard& w)
             Sleep(ToneUnmutePauseMs);
         }
         SetWizardGeneratorMutes(0);
-        BandFirst = w.Check2[0].Value() == 1 ? 0 : 2;
-        BandLast = w.Check2[1].Value() == 1 ? 27 : 24;
+        BandFirst = static_cast<int16_t>(SweepFirst(w));
+        BandLast = static_cast<int16_t>(SweepLast(w));
         const bool read = RunToneSweep(w);
         AnalyserInputsMuted = True;
         SetWizardInputMute(w, AnalyserInputsMuted);
         AnalyserPollPaused = False;
-        if (!read || AutoEqStop == True) {
+        std::optional<StripGains> gains;
+        if (read && AutoEqStop != True) gains = ReadStripGains(w, BandFirst, BandLast);
+        if (!gains) {
             stopped = true;
             break;
         }
-        CorrectFromToneSweep(BandFirst, BandLast, RtaMeasuredDb, ToneBandSkipped, WizardStrip(w));
+        CorrectFromToneSweep(BandFirst, BandLast, RtaMeasuredDb, ToneBandSkipped, WizardStrip(w, *gains));
         AutoEqStop = False;
     }
-    if (!stopped) ApplyTargetOffset(BandFirst, BandLast, TargetCurve, WizardStrip(w));
+    if (!stopped)
+        if (const auto gains = ReadStripGains(w, BandFirst, BandLast))
+            ApplyTargetOffset(BandFirst, BandLast, TargetCurve, WizardStrip(w, *gains));
     EndToneRun(w);
 }

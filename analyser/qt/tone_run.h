@@ -7,14 +7,19 @@
 //
 // A failed request of its own, or a read that goes unanswered, ends the run through its end steps
 // without correcting from what the sweep had read.
+//
+// The run takes the level box and the band boxes of its range as Enter takes them: a number beyond
+// a box's range is held to it, and a text Enter refuses gets Enter's warning and no run, or, met
+// during the run, ends it as an unanswered read does.
 #pragma once
 
 class FrmRTAWizard;
 
 // The click of "Start ".
 void RunToneMethod(FrmRTAWizard& w);
-// One sweep from BandLast down to BandFirst. False when a read went unanswered (the sweep is then
-// abandoned); a confirmed stop ends it early and counts as done.
+// One sweep from BandLast down to BandFirst. False when a read went unanswered or the level box
+// held a text Enter refuses (the sweep is then abandoned); a confirmed stop ends it early and
+// counts as done.
 bool RunToneSweep(FrmRTAWizard& w);
 // One reading of `band` at `point` (0 upper, 1 centre, 2 lower) into ToneReadings; false when the
 // read went unanswered.

@@ -76,21 +76,16 @@ void LevelDrag(FrmRTAWizard& w, float y)
     LevelChange(w);
 }
 
+bool NoiseGenerator() { return GeneratorByte(GeneratorTypePos) != 0; }
+
+BoxRange LevelRange() { return NoiseGenerator() ? BoxRange{-46, 6} : BoxRange{-40, 12}; }
+
 void LevelKeyPress(FrmRTAWizard& w, int16_t& key)
 {
-    const auto typed = EnteredBoxNumber(w.Text12, key);
+    const auto typed = EnteredBoxNumber(w.Text12, LevelRange(), key);
     if (!typed) return;
-    double value = *typed;
-    int index;
-    if (GeneratorByte(GeneratorTypePos) != 0) {
-        if (value > 6) value = 6;
-        if (value < -46) value = -46;
-        index = NoiseLevelToIndex(value);
-    } else {
-        if (value > 12) value = 12;
-        if (value < -40) value = -40;
-        index = ToneLevelToIndex(value);
-    }
+    const double value = *typed;
+    const int index = NoiseGenerator() ? NoiseLevelToIndex(value) : ToneLevelToIndex(value);
     w.Text12.SetText(DoubleText(value, DecimalComma == 1));
     w.Slider8.SetValue(LevelPositions - index);
     LevelChange(w);
@@ -103,6 +98,8 @@ void TakeKnobPicture(FrmRTAWizard& w, int item)
 }
 
 }  // namespace
+
+std::optional<double> LevelBoxNumber(const FrmRTAWizard& w) { return HeldBoxNumber(w.Text12, LevelRange()); }
 
 void SendWizardGeneratorType(FrmRTAWizard& w)
 {

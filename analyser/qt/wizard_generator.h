@@ -4,8 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class FrmRTAWizard;
+
+// The number the level box holds as Enter takes it, held to the generator type's range (-40..+12
+// dBu for the tone, -46..+6 for pink noise); nothing when Enter refuses its text.
+std::optional<double> LevelBoxNumber(const FrmRTAWizard& w);
 
 // Type from Combo6, level box and knob from the type's level byte; sends the generator.
 void SendWizardGeneratorType(FrmRTAWizard& w);

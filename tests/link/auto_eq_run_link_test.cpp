@@ -16,8 +16,7 @@
 #include "link/qt/SerialLib.h"
 #include "outputs/snapping.h"
 #include "sim/sim_faults.h"
-#include "support/qt/link_frames.h"
-#include "support/qt/linked_panel.h"
+#include "support/qt/auto_eq_run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,24 +27,6 @@
 #include <string>
 
 namespace {
-
-using Room = std::array<double, 28>;
-
-constexpr uint8_t NoiseCode = 26;  // -20 dBu
-constexpr uint8_t ToneCode = 30;   // -10 dBu
-constexpr int MeasurePolls = 2;
-
-DeviceFrame Request(uint8_t command, const CommandParams& p)
-{
-    return RequestFrame(command, {p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
-}
-
-Room RoomWith(std::initializer_list<std::pair<int, double>> bands)
-{
-    Room room{};
-    for (auto [band, db] : bands) room[band] = db;
-    return room;
-}
 
 // The pink-noise run worked out on its own: each measurement reads room + EQ about its mean, half
 // the error goes into the running gain, which is sent rounded to 0.1 dB and snapped to 0.5 dB.
@@ -81,103 +62,6 @@ PinkModel ModelPinkRun(const Room& room, int cycles, double tolerance)
     }
     return model;
 }
-
-class AutoEqRunTest : public LinkedPanelTest {
-protected:
-    void SetUp() override
-    {
-        LinkedPanelTest::SetUp();
-        Image().ParamBlock[GeneratorIdx + GeneratorNoiseLevelPos] = NoiseCode;
-        Image().ParamBlock[GeneratorIdx + GeneratorToneLevelPos] = ToneCode;
-        linked.Unit().SetMeasurementBusyPolls(MeasurePolls);
-        wizard = std::make_unique<FrmRTAWizard>(panel);
-        ASSERT_TRUE(wizard->Label5[0].UserClick());  // into analyser mode
-        services.onDoEvents = [this] {
-            ++pumps;
-            wizard->Timer1.Tick();
-            wizard->Timer2.Tick();
-            if (onPump) onPump(pumps);
-        };
-    }
-    void TearDown() override
-    {
-        services.onDoEvents = nullptr;
-        wizard.reset();
-        LinkedPanelTest::TearDown();
-    }
-
-    // The unit answers again and a fresh wizard is back in analyser mode, as after a lost link.
-    void ReopenAfterLostLink()
-    {
-        onPump = nullptr;
-        linked.Unit().ClearFaults();
-        linked.AnswerAgain();
-        services.messages.clear();
-        wizard = std::make_unique<FrmRTAWizard>(panel);
-        ASSERT_TRUE(wizard->Label5[0].UserClick());
-    }
-
-    // The pink-noise page with the whole band range, a precision and a number of cycles.
-    FrmRTAWizard& OpenPinkPage(int precision, int cyclesItem)
-    {
-        FrmRTAWizard& w = *wizard;
-        EXPECT_TRUE(w.Label5[2].UserClick());
-        w.Combo5[1].SetListIndex(27);
-        w.Combo5[0].SetListIndex(0);
-        w.Combo5[2].SetListIndex(precision);
-        w.Combo4.SetListIndex(cyclesItem);
-        linked.ClearLog();
-        return w;
-    }
-    std::vector<DeviceFrame> SentOf(uint8_t command)
-    {
-        std::vector<DeviceFrame> frames;
-        for (const DeviceFrame& f : linked.Sent())
-            if (f[3] == command) frames.push_back(f);
-        return frames;
-    }
-    int CountOf(uint8_t command) { return static_cast<int>(SentOf(command).size()); }
-    // The end of a run: the inputs muted, the live preset's setup from each of the six hidden
-    // selectors' handlers and once more from the preset itself, then the two end settings.
-    static std::vector<DeviceFrame> EndRequests(const CommandParams& preset)
-    {
-        std::vector<DeviceFrame> end = {Request(CmdSetMute, {0, 0, 0, 0, 0, 0, 0, 1}),
-                                        Request(CmdSetMute, {1, 0, 0, 0, 0, 0, 0, 1})};
-        end.insert(end.end(), 7, Request(CmdSetAnalyserSetup, preset));
-        end.push_back(Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFC, 0x00, 0x02, 0x00, 0}));
-        end.push_back(Request(CmdWriteDspSetting, {14, 0, 0x01, 0xFA, 0x00, 0x01, 0x00, 0}));
-        return end;
-    }
-    uint8_t UnitBand(int input, int band) { return linked.Unit().WorkingBlock()[GeqIdx[28 * input + band]]; }
-    // The run has ended and left the page and the flags at rest.
-    void ExpectRunEnded(FrmRTAWizard& w)
-    {
-        EXPECT_EQ(AutoEqRunActive, False);
-        EXPECT_EQ(AnalyserPollPaused, False);
-        EXPECT_EQ(PinkPageOpen, False);
-        EXPECT_FALSE(w.Label5[6].Visible());
-        EXPECT_TRUE(w.Label5[4].Visible());
-        EXPECT_TRUE(w.Label6[4].Visible());
-        EXPECT_FALSE(w.Frame3[4].Visible());
-        EXPECT_FALSE(w.Label20.Visible());
-        EXPECT_TRUE(w.Combo4.Enabled());
-        EXPECT_TRUE(w.Combo5[0].Enabled());
-        EXPECT_EQ(services.PointerOf(&w), vbDefault);
-    }
-    // The unit stops answering one command from its next request on; every request is given the
-    // program's own time-out, which the answered ones meet on a loaded machine too.
-    void SilenceFromNow(uint8_t command)
-    {
-        SimFaultRule rule = SilentFor(command);
-        rule.FromRequest = linked.Unit().RequestCount() + 1;
-        linked.Unit().AddFault(rule);
-        SerialComponent->SetTimeoutScale(1.0);
-    }
-
-    std::unique_ptr<FrmRTAWizard> wizard;
-    int pumps = 0;
-    std::function<void(int)> onPump;
-};
 
 TEST_F(AutoEqRunTest, OneRaisedBandConvergesInTheMeasurementsItsArithmeticGives)
 {
