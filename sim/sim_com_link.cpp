@@ -53,7 +53,7 @@ JudgedComEntry JudgeComEntry(const std::string& path, const std::string& ownTerm
     JudgedComEntry judged;
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
-    judged.Exists = fs::exists(status);
+    judged.Type = status.type();
     if (!fs::is_symlink(status))
         return judged;
     judged.Target = fs::read_symlink(path, ec).string();
@@ -70,6 +70,14 @@ std::string AsideName(const std::string& path)
     return path + ".left-over." + std::to_string(getpid()) + "." + std::to_string(++counter);
 }
 
+ComLinkOutcome Outcome(ComLinkResult result, const JudgedComEntry& entry = {})
+{
+    ComLinkOutcome outcome;
+    outcome.Result = result;
+    outcome.Entry = entry;
+    return outcome;
+}
+
 ComLinkResult MakeLink(const std::string& path, const std::string& target)
 {
     if (symlink(target.c_str(), path.c_str()) == 0)
@@ -77,41 +85,62 @@ ComLinkResult MakeLink(const std::string& path, const std::string& target)
     return errno == EEXIST ? ComLinkResult::Taken : ComLinkResult::Failed;
 }
 
-}  // namespace
-
-ComLinkResult ReplaceJudgedEntry(const std::string& path, const JudgedComEntry& judged,
-                                 const std::string& target)
+// The link made where the name was found free (or its left-over link gone): an entry there now
+// came in since, another run's link.
+ComLinkOutcome MakeLinkOnFreedName(const std::string& path, const std::string& target)
 {
-    // Moved aside first, under a name no one else uses, and judged again there: an entry
-    // made under the COM name since the first look is put back, never removed.
-    const std::string aside = AsideName(path);
-    if (rename(path.c_str(), aside.c_str()) != 0)
-        return errno == ENOENT ? MakeLink(path, target) : ComLinkResult::Failed;
-    const JudgedComEntry moved = JudgeComEntry(aside, target);
-    if (!moved.LeftOver || moved.Target != judged.Target) {
-        renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
-        return ComLinkResult::Taken;
-    }
-    unlink(aside.c_str());
-    return MakeLink(path, target);
+    const ComLinkResult made = MakeLink(path, target);
+    return Outcome(made == ComLinkResult::Taken ? ComLinkResult::TakenMeanwhile : made);
 }
 
-ComLinkResult PublishComLink(const std::string& folder, int number, const std::string& target)
+// Moved aside first, under a name no one else uses, and judged again there: an entry made under
+// the COM name since the first look is put back, never removed.
+ComLinkOutcome ReplaceJudgedEntry(const std::string& path, const JudgedComEntry& judged,
+                                  const std::string& target)
+{
+    const std::string aside = AsideName(path);
+    if (rename(path.c_str(), aside.c_str()) != 0)
+        return errno == ENOENT ? MakeLinkOnFreedName(path, target) : Outcome(ComLinkResult::Failed);
+    return ReplaceMovedEntry(path, aside, judged, target);
+}
+
+}  // namespace
+
+ComLinkOutcome ReplaceMovedEntry(const std::string& path, const std::string& aside,
+                                 const JudgedComEntry& judged, const std::string& target)
+{
+    const JudgedComEntry moved = JudgeComEntry(aside, target);
+    if (moved.LeftOver && moved.Target == judged.Target) {
+        unlink(aside.c_str());
+        return MakeLinkOnFreedName(path, target);
+    }
+    ComLinkOutcome taken = Outcome(ComLinkResult::Taken, moved);
+    if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0)
+        taken.MovedAside = aside;
+    return taken;
+}
+
+ComLinkOutcome PublishOverJudgedEntry(const std::string& path, const JudgedComEntry& judged,
+                                      const std::string& target)
+{
+    if (!judged.Exists())
+        return MakeLinkOnFreedName(path, target);
+    if (!judged.LeftOver)
+        return Outcome(ComLinkResult::Taken, judged);
+    return ReplaceJudgedEntry(path, judged, target);
+}
+
+ComLinkOutcome PublishComLink(const std::string& folder, int number, const std::string& target)
 {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec))
-        return ComLinkResult::NoFolder;
+        return Outcome(ComLinkResult::NoFolder);
     const std::string path = ComLinkPath(folder, number);
     const ComLinkResult made = MakeLink(path, target);
     if (made != ComLinkResult::Taken)
-        return made;
-    const JudgedComEntry judged = JudgeComEntry(path, target);
-    if (!judged.Exists)
-        return MakeLink(path, target);
-    if (!judged.LeftOver)
-        return ComLinkResult::Taken;
-    return ReplaceJudgedEntry(path, judged, target);
+        return Outcome(made);
+    return PublishOverJudgedEntry(path, JudgeComEntry(path, target), target);
 }
 
 int FreeComNumber(const std::string& folder)

@@ -2,15 +2,14 @@
 // without hardware. Prints the terminal's path (after the COM link, if asked
 // for, is in place) and serves until SIGINT, SIGTERM or SIGHUP.
 #include <csignal>
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <pthread.h>
 
 #include "sim/sim_com_link.h"
+#include "sim/sim_com_link_message.h"
 #include "sim/sim_options.h"
 #include "sim/sim_pty_link.h"
 #include "sim/sim_unit.h"
@@ -33,39 +32,6 @@ sigset_t StopSignals()
     return set;
 }
 
-std::string EntryKind(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(path, ec);
-    if (fs::is_symlink(status))
-        return "a link to " + fs::read_symlink(path, ec).string();
-    if (fs::is_directory(status))
-        return "a folder";
-    return "a file";
-}
-
-std::string TakenAdvice(const std::string& folder)
-{
-    const int free = FreeComNumber(folder);
-    if (free == 0)
-        return "remove one of COM1..COM32 there, or link into another folder";
-    return "choose another number, e.g. --com " + std::to_string(free);
-}
-
-std::string LinkError(ComLinkResult result, const std::string& folder, int number)
-{
-    const std::string path = ComLinkPath(folder, number);
-    switch (result) {
-    case ComLinkResult::NoFolder:
-        return "cannot make the folder for " + path;
-    case ComLinkResult::Taken:
-        return path + " exists (" + EntryKind(path) + ") and is left alone; " + TakenAdvice(folder);
-    default:
-        return "cannot create the link " + path;
-    }
-}
-
 int Serve(const SimOptions& options)
 {
     const sigset_t stopSignals = StopSignals();
@@ -83,10 +49,10 @@ int Serve(const SimOptions& options)
 
     const bool linked = !options.LinkFolder.empty();
     if (linked) {
-        const ComLinkResult made = PublishComLink(options.LinkFolder, options.ComNumber, slave);
-        if (made != ComLinkResult::Made) {
+        const ComLinkOutcome made = PublishComLink(options.LinkFolder, options.ComNumber, slave);
+        if (made.Result != ComLinkResult::Made) {
             std::cerr << "tarvo-sim: "
-                      << LinkError(made, options.LinkFolder, options.ComNumber) << '\n';
+                      << ComLinkMessage(made, options.LinkFolder, options.ComNumber) << '\n';
             link.Stop();
             return ExitFailed;
         }

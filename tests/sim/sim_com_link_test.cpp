@@ -1,6 +1,7 @@
 // The "COM<n>" link that the simulated-unit program publishes: made where the
 // name is free, replacing only a link to a terminal that is gone, and removed
-// only while it still leads to the program's own terminal.
+// only while it still leads to the program's own terminal; and what the
+// program says when it is not made.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "sim/sim_com_link.h"
+#include "sim/sim_com_link_message.h"
 
 namespace {
 
@@ -46,11 +48,11 @@ constexpr const char* OtherGoneTerminal = "/dev/pts/999992";
 TEST_F(ComLinkTest, MakesALinkAndReplacesOnlyAStaleTerminalLink)
 {
     EXPECT_EQ(ComLinkPath(folder_.string(), 7), Entry(7).string());
-    EXPECT_EQ(PublishComLink(folder_.string(), 7, GoneTerminal), ComLinkResult::Made);
+    EXPECT_EQ(PublishComLink(folder_.string(), 7, GoneTerminal).Result, ComLinkResult::Made);
     EXPECT_EQ(fs::read_symlink(Entry(7)), GoneTerminal);
     // What a killed run left behind: its terminal is gone.
     EXPECT_TRUE(IsStaleTerminalLink(Entry(7).string()));
-    EXPECT_EQ(PublishComLink(folder_.string(), 7, OtherGoneTerminal), ComLinkResult::Made);
+    EXPECT_EQ(PublishComLink(folder_.string(), 7, OtherGoneTerminal).Result, ComLinkResult::Made);
     EXPECT_EQ(fs::read_symlink(Entry(7)), OtherGoneTerminal);
     EXPECT_FALSE(fs::exists(Entry(1)));
 }
@@ -67,10 +69,16 @@ TEST_F(ComLinkTest, LeavesEveryOtherEntryOfThatNameAlone)
     fs::create_symlink("/dev/ttyUSB0", Entry(4));   // a user's adaptor, plugged in or not
     fs::create_symlink(liveTerminal, Entry(5));     // another simulator still serving
     fs::create_symlink("/tmp/pts/999991", Entry(6));
+    const std::string kinds[] = {"a file", "a folder", "a link to /dev/null", "a link to /dev/ttyUSB0",
+                                 "a link to " + liveTerminal, "a link to /tmp/pts/999991"};
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(IsStaleTerminalLink(Entry(n).string()));
-        EXPECT_EQ(PublishComLink(folder_.string(), n, GoneTerminal), ComLinkResult::Taken);
+        const ComLinkOutcome outcome = PublishComLink(folder_.string(), n, GoneTerminal);
+        EXPECT_EQ(outcome.Result, ComLinkResult::Taken);
+        EXPECT_EQ(ComLinkMessage(outcome, folder_.string(), n),
+                  Entry(n).string() + " exists (" + kinds[n - 1]
+                      + ") and is left alone; choose another number, e.g. --com 7");
     }
     EXPECT_EQ(ContentOf(Entry(1)), "user data");
     EXPECT_TRUE(fs::is_directory(Entry(2)));
@@ -102,7 +110,7 @@ TEST_F(ComLinkTest, ReplacesALeftLinkThatLeadsToItsOwnTerminal)
     Terminal own;
     ASSERT_TRUE(own.Open());
     fs::create_symlink(own.Path(), Entry(4));
-    EXPECT_EQ(PublishComLink(folder_.string(), 4, own.Path()), ComLinkResult::Made);
+    EXPECT_EQ(PublishComLink(folder_.string(), 4, own.Path()).Result, ComLinkResult::Made);
     EXPECT_EQ(fs::read_symlink(Entry(4)), own.Path());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
@@ -120,7 +128,7 @@ TEST_F(ComLinkTest, OfTwoRunsPublishingOneNameOnlyOneIsToldItWasMade)
         std::latch start(2);
         auto publish = [&](int i) {
             start.arrive_and_wait();
-            results[i] = PublishComLink(folder_.string(), 1, targets[i]);
+            results[i] = PublishComLink(folder_.string(), 1, targets[i]).Result;
         };
         std::thread a(publish, 0);
         std::thread b(publish, 1);
@@ -130,7 +138,8 @@ TEST_F(ComLinkTest, OfTwoRunsPublishingOneNameOnlyOneIsToldItWasMade)
         const int made = (results[0] == ComLinkResult::Made) + (results[1] == ComLinkResult::Made);
         ASSERT_EQ(made, 1);
         const int winner = results[0] == ComLinkResult::Made ? 0 : 1;
-        ASSERT_EQ(results[1 - winner], ComLinkResult::Taken);
+        ASSERT_TRUE(results[1 - winner] == ComLinkResult::Taken ||
+                    results[1 - winner] == ComLinkResult::TakenMeanwhile);
         ASSERT_EQ(fs::read_symlink(Entry(1)), targets[winner]);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
@@ -141,10 +150,12 @@ TEST_F(ComLinkTest, KeepsAnEntryMadeAfterTheLeftLinkWasJudged)
 {
     fs::create_symlink(GoneTerminal, Entry(2));
     const JudgedComEntry judged = JudgeComEntry(Entry(2).string(), OtherGoneTerminal);
-    ASSERT_TRUE(judged.Exists && judged.LeftOver);
+    ASSERT_TRUE(judged.Exists() && judged.LeftOver);
     fs::remove(Entry(2));
     std::ofstream(Entry(2)) << "user data";
-    EXPECT_EQ(ReplaceJudgedEntry(Entry(2).string(), judged, OtherGoneTerminal), ComLinkResult::Taken);
+    const ComLinkOutcome kept = PublishOverJudgedEntry(Entry(2).string(), judged, OtherGoneTerminal);
+    EXPECT_EQ(kept.Result, ComLinkResult::Taken);
+    EXPECT_EQ(kept.MovedAside, "");
     EXPECT_EQ(ContentOf(Entry(2)), "user data");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 
@@ -152,18 +163,62 @@ TEST_F(ComLinkTest, KeepsAnEntryMadeAfterTheLeftLinkWasJudged)
     fs::remove(Entry(2));
     fs::create_symlink(GoneTerminal, Entry(2));
     const JudgedComEntry again = JudgeComEntry(Entry(2).string(), OtherGoneTerminal);
-    EXPECT_EQ(ReplaceJudgedEntry(Entry(2).string(), again, OtherGoneTerminal), ComLinkResult::Made);
+    EXPECT_EQ(PublishOverJudgedEntry(Entry(2).string(), again, OtherGoneTerminal).Result,
+              ComLinkResult::Made);
     EXPECT_EQ(fs::read_symlink(Entry(2)), OtherGoneTerminal);
+}
+
+// That entry was moved aside with the left-over link, and another run's link took the name before
+// it could go back: it stays where it was moved, and the message says where.
+TEST_F(ComLinkTest, SaysWhereAnEntryStaysThatCouldNotBePutBack)
+{
+    Terminal winner;
+    ASSERT_TRUE(winner.Open());
+    fs::create_symlink(GoneTerminal, Entry(2));
+    const JudgedComEntry judged = JudgeComEntry(Entry(2).string(), OtherGoneTerminal);
+    ASSERT_TRUE(judged.LeftOver);
+    fs::remove(Entry(2));
+    const fs::path aside = folder_ / "COM2.moved";
+    std::ofstream(aside) << "user data";
+    fs::create_symlink(winner.Path(), Entry(2));
+
+    const ComLinkOutcome outcome =
+        ReplaceMovedEntry(Entry(2).string(), aside.string(), judged, OtherGoneTerminal);
+    EXPECT_EQ(outcome.Result, ComLinkResult::Taken);
+    EXPECT_EQ(outcome.MovedAside, aside.string());
+    EXPECT_EQ(ContentOf(aside), "user data");
+    EXPECT_EQ(fs::read_symlink(Entry(2)), winner.Path());
+    EXPECT_EQ(ComLinkMessage(outcome, folder_.string(), 2),
+              Entry(2).string() + " (a file) could not be put back after another entry took its name; "
+                  "it is now " + aside.string() + "; choose another number, e.g. --com 1");
+}
+
+// The name was free at the look, and another run's link came in before this run's: that run
+// took it; no entry of the user's is in the way.
+TEST_F(ComLinkTest, TellsTheRunThatFoundTheNameFreeThatAnotherRunTookIt)
+{
+    Terminal winner;
+    ASSERT_TRUE(winner.Open());
+    const JudgedComEntry judged = JudgeComEntry(Entry(1).string(), OtherGoneTerminal);
+    ASSERT_FALSE(judged.Exists());
+    fs::create_symlink(winner.Path(), Entry(1));
+
+    const ComLinkOutcome outcome = PublishOverJudgedEntry(Entry(1).string(), judged, OtherGoneTerminal);
+    EXPECT_EQ(outcome.Result, ComLinkResult::TakenMeanwhile);
+    EXPECT_EQ(fs::read_symlink(Entry(1)), winner.Path());
+    EXPECT_EQ(ComLinkMessage(outcome, folder_.string(), 1),
+              Entry(1).string()
+                  + " was taken meanwhile by another run and is left alone; choose another number, e.g. --com 2");
 }
 
 TEST_F(ComLinkTest, MakesAMissingFolderButNotOneWhereAFileStands)
 {
     const fs::path missing = folder_ / "new" / "home";
-    EXPECT_EQ(PublishComLink(missing.string(), 1, GoneTerminal), ComLinkResult::Made);
+    EXPECT_EQ(PublishComLink(missing.string(), 1, GoneTerminal).Result, ComLinkResult::Made);
     EXPECT_EQ(fs::read_symlink(missing / "COM1"), GoneTerminal);
 
     std::ofstream(Entry(1)) << "user data";
-    EXPECT_EQ(PublishComLink(Entry(1).string(), 1, GoneTerminal), ComLinkResult::NoFolder);
+    EXPECT_EQ(PublishComLink(Entry(1).string(), 1, GoneTerminal).Result, ComLinkResult::NoFolder);
     EXPECT_EQ(ContentOf(Entry(1)), "user data");
 }
 
@@ -182,7 +237,7 @@ TEST_F(ComLinkTest, FreeNumberPassesOverTakenEntries)
 
 TEST_F(ComLinkTest, RemovesOnlyItsOwnLink)
 {
-    ASSERT_EQ(PublishComLink(folder_.string(), 3, "/dev/pts/41"), ComLinkResult::Made);
+    ASSERT_EQ(PublishComLink(folder_.string(), 3, "/dev/pts/41").Result, ComLinkResult::Made);
     // Another run took the name over meanwhile: its link stays.
     fs::remove(Entry(3));
     fs::create_symlink("/dev/pts/50", Entry(3));
