@@ -417,12 +417,7 @@ TEST_F(AutoEqRunTest, ASilentUnitEndsTheToneRunAtItsStartOrMidSweepWithoutCorrec
         }
         EXPECT_EQ(CountOf(CmdSetGeqBand), 0) << "nothing corrected from a broken sweep";
         EXPECT_EQ(w.Text3[10].Text(), "0");
-        EXPECT_EQ(AutoEqRunActive, False);
-        EXPECT_EQ(AnalyserPollPaused, False);
-        EXPECT_TRUE(w.Label5[3].Visible());
-        EXPECT_FALSE(w.Label5[5].Visible());
-        EXPECT_TRUE(w.Check2[0].Enabled());
-        EXPECT_EQ(services.PointerOf(&w), vbDefault);
+        ExpectToneRunEnded();
         EXPECT_TRUE(w.QueryUnload());
 
         ASSERT_NO_FATAL_FAILURE(ReopenAfterLostLink());

@@ -80,17 +80,6 @@ protected:
         pumps = 0;
     }
 
-    void ExpectToneRunEnded()
-    {
-        FrmRTAWizard& w = *wizard;
-        EXPECT_EQ(AutoEqRunActive, False);
-        EXPECT_EQ(AnalyserPollPaused, False);
-        EXPECT_TRUE(w.Label5[3].Visible());
-        EXPECT_FALSE(w.Label5[5].Visible());
-        EXPECT_TRUE(w.Check2[0].Enabled());
-        EXPECT_EQ(services.PointerOf(&w), vbDefault);
-    }
-
     // Enter's warning, once, and nothing sent.
     void ExpectWarnedAndNothingSent()
     {

@@ -125,6 +125,17 @@ protected:
         EXPECT_TRUE(w.Combo5[0].Enabled());
         EXPECT_EQ(services.PointerOf(&w), vbDefault);
     }
+    // The tone run has ended and left its page and the flags at rest.
+    void ExpectToneRunEnded()
+    {
+        FrmRTAWizard& w = *wizard;
+        EXPECT_EQ(AutoEqRunActive, False);
+        EXPECT_EQ(AnalyserPollPaused, False);
+        EXPECT_TRUE(w.Label5[3].Visible());
+        EXPECT_FALSE(w.Label5[5].Visible());
+        EXPECT_TRUE(w.Check2[0].Enabled());
+        EXPECT_EQ(services.PointerOf(&w), vbDefault);
+    }
     // The unit stops answering one command from its next request on; every request is given the
     // program's own time-out, which the answered ones meet on a loaded machine too.
     void SilenceFromNow(uint8_t command)
