@@ -47,7 +47,7 @@ public:
         case QEvent::ZOrderChange:
         case QEvent::ParentChange:
             if (watched->isWidgetType())
-                LookAgainSoon();
+                LookAgainSoon(*static_cast<QWidget*>(watched)->window());
             return false;
         case QEvent::WindowActivate:
             if (QWidget* window = AsWindow(watched))
@@ -63,25 +63,23 @@ public:
 
 private:
     // Once for all the changes a handler makes: a page is raised and its neighbour moved before
-    // the user sees either.
-    void LookAgainSoon()
+    // the user sees either. Only a change inside a window can take its control out of sight.
+    void LookAgainSoon(QWidget& window)
     {
-        if (pending_)
-            return;
-        pending_ = true;
-        QMetaObject::invokeMethod(this, [this] { DropUnseenFocus(); }, Qt::QueuedConnection);
+        if (std::find(changed_.begin(), changed_.end(), &window) == changed_.end())
+            changed_.emplace_back(&window);
+        if (changed_.size() == 1)
+            QMetaObject::invokeMethod(this, [this] { DropUnseenFocus(); }, Qt::QueuedConnection);
     }
 
-    // Every window's focused control, not only the active one's: a window under a dialog keeps
-    // its own, which it would give back once made active again.
+    // Each changed window's focused control, whether or not the window is active: a window under
+    // a dialog keeps its own, which it would give back once made active again.
     void DropUnseenFocus()
     {
-        pending_ = false;
-        if (QWidget* focus = QApplication::focusWidget())
-            DropIfUnseen(*focus);
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget* window : windows)
-            if (QWidget* focus = window->focusWidget())
+        const std::vector<QPointer<QWidget>> changed = std::move(changed_);
+        changed_.clear();
+        for (const QPointer<QWidget>& window : changed)
+            if (QWidget* focus = window ? window->focusWidget() : nullptr)
                 DropIfUnseen(*focus);
     }
 
@@ -118,7 +116,8 @@ private:
     }
 
     std::function<void(QWidget&)> lost_;
-    bool pending_ = false;
+    // The windows with a change since the last look, which is due while there are any.
+    std::vector<QPointer<QWidget>> changed_;
     // The windows shown by the program and not made active since.
     std::vector<QPointer<QWidget>> shownAnew_;
     QPointer<QWidget> keepingNone_;

@@ -105,9 +105,18 @@ void WithHourglass(FrmRTAWizard& w, const std::function<void()>& action)
 
 }  // namespace
 
-std::optional<double> BandBoxNumber(const FrmRTAWizard& w, int band)
+std::optional<StripBoxes> BandBoxNumbers(const FrmRTAWizard& w, int first, int last)
 {
-    return HeldBoxNumber(w.Text3[band], BandBoxRange(band));
+    StripBoxes numbers{};
+    for (int band = first; band <= last; ++band) {
+        const auto number = HeldBoxNumber(w.Text3[band], BandBoxRange(band));
+        if (!number) {
+            WarnWrongValue();
+            return std::nullopt;
+        }
+        numbers[band] = *number;
+    }
+    return numbers;
 }
 
 void SendWizardEqBand(FrmRTAWizard& w, int band)

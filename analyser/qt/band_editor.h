@@ -3,13 +3,18 @@
 // target curve's confirmation into TargetCurve and "Target.ini".
 #pragma once
 
+#include <array>
 #include <optional>
 
 class FrmRTAWizard;
 
-// The number band box `band` holds as Enter takes it, held to -12..+12 dB (a target band to
-// -4..+4 dB) but not yet snapped; nothing when Enter refuses its text.
-std::optional<double> BandBoxNumber(const FrmRTAWizard& w, int band);
+// Strip bands 0..55, by band.
+using StripBoxes = std::array<double, 56>;
+
+// The numbers band boxes `first`..`last` hold as Enter takes them, held to -12..+12 dB (a target
+// band to -4..+4 dB) but not yet snapped (the other bands 0); nothing, after Enter's warning, when
+// one of them holds a text Enter refuses.
+std::optional<StripBoxes> BandBoxNumbers(const FrmRTAWizard& w, int first, int last);
 
 // Band 0..27: box, working image and the band sent to In A then In B, knob placed on success.
 // Band 28..55: ReadTargetSlider and DrawTargetMarker.

@@ -5,7 +5,6 @@
 #include "analyser/pink_eq.h"
 #include "analyser/qt/FrmRTAWizard.h"
 #include "analyser/qt/band_editor.h"
-#include "analyser/qt/box_entry.h"
 #include "analyser/qt/live_analyser.h"
 #include "analyser/qt/run_requests.h"
 #include "analyser/qt/wizard_generator.h"
@@ -20,7 +19,6 @@
 #include "ui/services.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 namespace {
@@ -28,30 +26,6 @@ namespace {
 constexpr int DetenerShape = 11;
 constexpr int IniciarShape = 8;
 constexpr int AtrasShape = 9;
-
-// The band and target boxes as the run takes them.
-struct PinkBoxes {
-    RunBands gainDb{};
-    RunBands targetDb{};
-};
-
-// Every band and target box as Enter takes it; nothing, after Enter's warning, when one holds a
-// text Enter refuses.
-std::optional<PinkBoxes> ReadPinkBoxes(const FrmRTAWizard& w)
-{
-    PinkBoxes boxes;
-    for (int b = 0; b < 28; ++b) {
-        const auto gain = BandBoxNumber(w, b);
-        const auto target = BandBoxNumber(w, 28 + b);
-        if (!gain || !target) {
-            WarnWrongValue();
-            return std::nullopt;
-        }
-        boxes.gainDb[b] = static_cast<float>(*gain);
-        boxes.targetDb[b] = static_cast<float>(*target);
-    }
-    return boxes;
-}
 
 // The analyser page's live controls, hidden while a run measures.
 void ShowLiveControls(FrmRTAWizard& w, bool shown)
@@ -239,7 +213,8 @@ void AskStopRun(FrmRTAWizard& w)
 
 void RunPinkNoise(FrmRTAWizard& w)
 {
-    const auto boxes = ReadPinkBoxes(w);
+    // Every band and target box, as Enter takes it.
+    const auto boxes = BandBoxNumbers(w, 0, 55);
     if (!boxes) {
         SetMousePointer(&w, vbDefault);
         return;
@@ -258,8 +233,10 @@ void RunPinkNoise(FrmRTAWizard& w)
         return;
     }
     AutoEqStop = False;
-    CorrectionGainDb = boxes->gainDb;
-    RunTargetDb = boxes->targetDb;
+    for (int b = 0; b < 28; ++b) {
+        CorrectionGainDb[b] = static_cast<float>((*boxes)[b]);
+        RunTargetDb[b] = static_cast<float>((*boxes)[28 + b]);
+    }
     BandFirst = static_cast<int16_t>(w.Combo5[0].ListIndex());
     BandLast = static_cast<int16_t>(w.Combo5[1].ListIndex());
     NormalisePinkTarget();

@@ -21,7 +21,6 @@
 #include "ui/color.h"
 #include "ui/services.h"
 
-#include <array>
 #include <optional>
 
 namespace {
@@ -31,8 +30,6 @@ constexpr int BackShape = 7;
 constexpr int StopShape = 10;
 constexpr int TopBand = 27;
 constexpr int RestingBand = 15;  // 1 kHz
-
-using StripGains = std::array<double, 28>;
 
 bool TrimEnabled(FrmRTAWizard& w) { return w.Check4.Value() == 1; }
 
@@ -92,25 +89,9 @@ void EndToneRun(FrmRTAWizard& w)
     ShowRestingPage(w);
 }
 
-// The range's band boxes as Enter takes them; nothing, after Enter's warning, when one holds a text
-// Enter refuses.
-std::optional<StripGains> ReadStripGains(const FrmRTAWizard& w, int first, int last)
-{
-    StripGains gains{};
-    for (int b = first; b <= last; ++b) {
-        const auto gain = BandBoxNumber(w, b);
-        if (!gain) {
-            WarnWrongValue();
-            return std::nullopt;
-        }
-        gains[b] = *gain;
-    }
-    return gains;
-}
-
 // The strip as the range's boxes stood when `gains` was read; each band is read before it is
 // written.
-ToneBandStrip WizardStrip(FrmRTAWizard& w, const StripGains& gains)
+ToneBandStrip WizardStrip(FrmRTAWizard& w, const StripBoxes& gains)
 {
     FrmRTAWizard* p = &w;
     return {[&gains](int band) { return gains[band]; },
@@ -236,7 +217,7 @@ bool RunToneSweep(FrmRTAWizard& w)
 
 void RunToneMethod(FrmRTAWizard& w)
 {
-    if (!ReadStripGains(w, SweepFirst(w), SweepLast(w))) {
+    if (!BandBoxNumbers(w, SweepFirst(w), SweepLast(w))) {
         SetMousePointer(&w, vbDefault);
         return;
     }
@@ -281,8 +262,8 @@ void RunToneMethod(FrmRTAWizard& w)
         AnalyserInputsMuted = True;
         SetWizardInputMute(w, AnalyserInputsMuted);
         AnalyserPollPaused = False;
-        std::optional<StripGains> gains;
-        if (read && AutoEqStop != True) gains = ReadStripGains(w, BandFirst, BandLast);
+        std::optional<StripBoxes> gains;
+        if (read && AutoEqStop != True) gains = BandBoxNumbers(w, BandFirst, BandLast);
         if (!gains) {
             stopped = true;
             break;
@@ -291,7 +272,7 @@ void RunToneMethod(FrmRTAWizard& w)
         AutoEqStop = False;
     }
     if (!stopped)
-        if (const auto gains = ReadStripGains(w, BandFirst, BandLast))
+        if (const auto gains = BandBoxNumbers(w, BandFirst, BandLast))
             ApplyTargetOffset(BandFirst, BandLast, TargetCurve, WizardStrip(w, *gains));
     EndToneRun(w);
 }
